@@ -1,0 +1,49 @@
+// Erro: the single error type of the program, and its JSON form at the command boundary.
+// An Erro is a plain value that owns its texts; it is moved, never shared, so it needs no
+// synchronisation. Every fallible function returns Resultado<T> = std::expected<T, Erro>.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <string>
+#include <system_error>
+#include <variant>
+
+namespace legado {
+
+struct Vazio {};
+struct NaoExiste { std::string id; };
+struct Disco { std::string mensagem; };
+struct SenhaErrada {};
+struct SenhaCurta { std::uint32_t minimo = 0; };
+struct ArquivoInvalido { std::string mensagem; };
+struct CartaoInvalido { std::string mensagem; };
+struct PoucosCartoes { std::uint32_t minimo = 0; std::uint32_t recebidos = 0; };
+struct Trancado {};
+struct SoLeitura {};
+struct EnderecoNaoPermitido { std::string url; };
+
+// The eleven variants in their declaration order; the order is part of the contract.
+using Erro = std::variant<Vazio, NaoExiste, Disco, SenhaErrada, SenhaCurta, ArquivoInvalido,
+                          CartaoInvalido, PoucosCartoes, Trancado, SoLeitura,
+                          EnderecoNaoPermitido>;
+
+template <class T>
+using Resultado = std::expected<T, Erro>;
+
+// The code of the variant as it travels on the wire ("vazio", "nao_existe", ...).
+std::string_view codigo_do_erro(const Erro& erro);
+
+// The flat JSON object of the error, compact: "erro" with the code first, then the
+// variant's own fields in declaration order, nothing else. Never fails.
+std::string erro_para_json(const Erro& erro);
+
+// `disco` for the system error number `numero` (errno): the system's sentence for it,
+// then " (os error N)". The sentence comes in the language the system picks.
+Erro erro_de_disco(int numero);
+Erro erro_de_disco(const std::error_code& codigo);
+
+// `disco` with the current errno.
+Erro erro_de_disco();
+
+}  // namespace legado
