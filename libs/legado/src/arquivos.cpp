@@ -1,0 +1,160 @@
+#include "legado/arquivos.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+
+namespace legado {
+namespace {
+
+bool existe_algo(const std::string& caminho) {
+  struct stat st;
+  return lstat(caminho.c_str(), &st) == 0;
+}
+
+bool utf8_valido(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    std::size_t n;
+    char32_t cp;
+    if (c < 0x80) { ++i; continue; }
+    if (c >= 0xC2 && c <= 0xDF) { n = 2; cp = c & 0x1F; }
+    else if ((c & 0xF0) == 0xE0) { n = 3; cp = c & 0x0F; }
+    else if (c >= 0xF0 && c <= 0xF4) { n = 4; cp = c & 0x07; }
+    else return false;
+    if (i + n > s.size()) return false;
+    for (std::size_t k = 1; k < n; ++k) {
+      const auto d = static_cast<unsigned char>(s[i + k]);
+      if ((d & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
+      return false;
+    }
+    i += n;
+  }
+  return true;
+}
+
+// The parts a numbered name is built from: folder + "/" + stem + " (k)" + extension.
+struct Partes {
+  std::string pasta;
+  std::string radical;
+  std::string extensao;  // with its dot, or empty
+};
+
+Partes separar(std::string_view caminho) {
+  // Trailing separators and "." components name the same file: drop them.
+  while (caminho.size() > 1 && (caminho.ends_with('/') || caminho.ends_with("/."))) {
+    caminho.remove_suffix(caminho.ends_with('/') ? 1 : 2);
+  }
+  Partes p;
+  const auto barra = caminho.rfind('/');
+  std::string_view nome = caminho;
+  if (barra == std::string_view::npos) {
+    p.pasta = ".";
+  } else {
+    p.pasta = std::string(barra == 0 ? "/" : caminho.substr(0, barra));
+    nome = caminho.substr(barra + 1);
+  }
+  if (nome.empty() || nome == "." || nome == "..") {
+    p.radical = "arquivo";
+    return p;
+  }
+  std::string_view radical = nome;
+  const auto ponto = nome.rfind('.');
+  if (ponto != std::string_view::npos && ponto > 0) {
+    radical = nome.substr(0, ponto);
+    const auto ext = nome.substr(ponto + 1);
+    if (utf8_valido(ext)) p.extensao = "." + std::string(ext);
+  }
+  p.radical = utf8_valido(radical) ? std::string(radical) : "arquivo";
+  return p;
+}
+
+std::string candidato(const Partes& p, unsigned long k) {
+  std::string c = p.pasta;
+  if (!c.ends_with('/')) c += '/';
+  c += p.radical;
+  c += " (";
+  c += std::to_string(k);
+  c += ')';
+  c += p.extensao;
+  return c;
+}
+
+}  // namespace
+
+std::string caminho_livre(std::string_view caminho) {
+  std::string inteiro(caminho);
+  if (!existe_algo(inteiro)) return inteiro;
+  const Partes p = separar(caminho);
+  for (unsigned long k = 2;; ++k) {
+    std::string c = candidato(p, k);
+    if (!existe_algo(c)) return c;
+  }
+}
+
+int escrever_tudo(int fd, std::string_view bytes) noexcept {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+Resultado<std::string> gravar_arquivo_novo(std::string_view caminho, std::string_view bytes) {
+  std::string alvo = caminho_livre(caminho);
+  const Partes p = separar(caminho);
+  unsigned long k = 1;
+  int fd;
+  for (;;) {
+    fd = ::open(alvo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) break;
+    if (errno == EINTR) continue;
+    if (errno != EEXIST) return std::unexpected(erro_de_disco());
+    // Something appeared at the chosen name since it was chosen: take the next free one.
+    do {
+      alvo = candidato(p, ++k);
+    } while (existe_algo(alvo));
+  }
+  int falha = escrever_tudo(fd, bytes);
+  if (falha == 0 && ::fsync(fd) != 0) falha = errno;
+  if (::close(fd) != 0 && falha == 0 && errno != EINTR) falha = errno;
+  if (falha != 0) return std::unexpected(erro_de_disco(falha));
+  return alvo;
+}
+
+Resultado<void> criar_pastas(std::string_view pasta) {
+  std::string parcial;
+  std::size_t i = 0;
+  while (i <= pasta.size()) {
+    const auto barra = pasta.find('/', i);
+    const auto fim = barra == std::string_view::npos ? pasta.size() : barra;
+    parcial.assign(pasta.substr(0, fim));
+    i = fim + 1;
+    if (parcial.empty()) continue;
+    if (::mkdir(parcial.c_str(), 0700) == 0) continue;
+    if (errno != EEXIST) return std::unexpected(erro_de_disco());
+    struct stat st;
+    if (::stat(parcial.c_str(), &st) != 0) return std::unexpected(erro_de_disco());
+    if (!S_ISDIR(st.st_mode)) return std::unexpected(erro_de_disco(ENOTDIR));
+  }
+  return {};
+}
+
+std::int64_t dia_de_hoje() {
+  using namespace std::chrono;
+  const auto segundos = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+  return segundos < 0 ? 0 : segundos / 86400;
+}
+
+}  // namespace legado

@@ -1,0 +1,115 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "legado/arquivos.h"
+
+namespace legado {
+namespace {
+
+class PastaTemporaria : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char modelo[] = "/tmp/legado-arquivos-XXXXXX";
+    ASSERT_NE(mkdtemp(modelo), nullptr);
+    pasta = modelo;
+  }
+  void TearDown() override { std::system(("rm -rf '" + pasta + "'").c_str()); }
+
+  void criar(const std::string& nome, const std::string& conteudo = "x") {
+    std::ofstream(pasta + "/" + nome) << conteudo;
+  }
+  std::string ler(const std::string& caminho) {
+    std::ifstream f(caminho);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+
+  std::string pasta;
+};
+
+TEST_F(PastaTemporaria, CaminhoLivreNumeraOProximoNome) {
+  struct Caso {
+    std::string existentes;  // names created first, separated by '|'
+    std::string pedido;
+    std::string esperado;
+  };
+  const Caso casos[] = {
+      {"", "cartoes.html", "cartoes.html"},
+      {"cartoes.html", "cartoes.html", "cartoes (2).html"},
+      {"cartoes.html|cartoes (2).html", "cartoes.html", "cartoes (3).html"},
+      {"guia", "guia", "guia (2)"},
+      {"copia.tar.legado", "copia.tar.legado", "copia.tar (2).legado"},
+      {".legado", ".legado", ".legado (2)"},
+  };
+  for (const auto& caso : casos) {
+    SetUp();
+    std::stringstream nomes(caso.existentes);
+    for (std::string nome; std::getline(nomes, nome, '|');) criar(nome);
+    EXPECT_EQ(caminho_livre(pasta + "/" + caso.pedido), pasta + "/" + caso.esperado);
+    TearDown();
+  }
+}
+
+TEST_F(PastaTemporaria, CaminhoLivreDeNomesSemRadical) {
+  // A trailing separator names the folder itself.
+  EXPECT_EQ(caminho_livre(pasta + "/"), pasta + " (2)");
+  EXPECT_EQ(caminho_livre(pasta + "/.."), pasta + "/arquivo (2)");
+}
+
+TEST_F(PastaTemporaria, LinkQuebradoContaComoOcupado) {
+  ASSERT_EQ(symlink((pasta + "/nada").c_str(), (pasta + "/copia.legado").c_str()), 0);
+  EXPECT_EQ(caminho_livre(pasta + "/copia.legado"), pasta + "/copia (2).legado");
+  const auto gravado = gravar_arquivo_novo(pasta + "/copia.legado", "novo");
+  ASSERT_TRUE(gravado.has_value());
+  EXPECT_EQ(*gravado, pasta + "/copia (2).legado");
+  struct stat st;
+  EXPECT_NE(lstat((pasta + "/nada").c_str(), &st), 0);  // the link's target was not created
+}
+
+TEST_F(PastaTemporaria, GravarNovoNuncaSubstituiEUsaModo0600) {
+  criar("guia.html", "antigo");
+  const auto gravado = gravar_arquivo_novo(pasta + "/guia.html", "novo");
+  ASSERT_TRUE(gravado.has_value());
+  EXPECT_EQ(*gravado, pasta + "/guia (2).html");
+  EXPECT_EQ(ler(pasta + "/guia.html"), "antigo");
+  EXPECT_EQ(ler(*gravado), "novo");
+  struct stat st;
+  ASSERT_EQ(stat(gravado->c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(PastaTemporaria, GravarNovoEmPastaInexistenteDaDisco) {
+  const auto gravado = gravar_arquivo_novo(pasta + "/nao/existe.html", "x");
+  ASSERT_FALSE(gravado.has_value());
+  ASSERT_TRUE(std::holds_alternative<Disco>(gravado.error()));
+  EXPECT_TRUE(std::get<Disco>(gravado.error()).mensagem.ends_with("(os error 2)"));
+}
+
+TEST_F(PastaTemporaria, CriarPastasFazOCaminhoTodoComModo0700) {
+  ASSERT_TRUE(criar_pastas(pasta + "/a/b/c").has_value());
+  struct stat st;
+  ASSERT_EQ(stat((pasta + "/a/b/c").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  criar("arquivo");
+  const auto r = criar_pastas(pasta + "/arquivo/sub");
+  ASSERT_FALSE(r.has_value());
+  EXPECT_TRUE(std::holds_alternative<Disco>(r.error()));
+}
+
+TEST(DiaDeHoje, DiasDesde1970) {
+  const auto hoje = dia_de_hoje();
+  EXPECT_GT(hoje, 20000);  // after 2024
+  EXPECT_LT(hoje, 200000);
+}
+
+}  // namespace
+}  // namespace legado
