@@ -1,0 +1,56 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "legado/idioma.h"
+#include "legado/pagina.h"
+
+namespace legado {
+namespace {
+
+struct Caso {
+  std::string entrada;
+  std::string esperado;
+};
+
+TEST(EscaparHtml, QuatroCaracteresEOResto) {
+  const Caso casos[] = {
+      {"", ""},
+      {"a & b", "a &amp; b"},
+      {"<b>x</b>", "&lt;b&gt;x&lt;/b&gt;"},
+      {"diz \"oi\"", "diz &quot;oi&quot;"},
+      {"d'Ávila", "d'Ávila"},
+      // An entity already in the text is shown as written, not decoded.
+      {"&lt;", "&amp;lt;"},
+      {"a\nb\r\n", "a\nb\r\n"},
+      {"ação — ملاحظة", "ação — ملاحظة"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(escapar_html(c.entrada), c.esperado) << c.entrada;
+}
+
+TEST(EscaparLinhas, QuebraViraBrECrFica) {
+  const Caso casos[] = {
+      {"um\ndois", "um<br>dois"},
+      {"um\r\ndois", "um\r<br>dois"},
+      {"\n\n", "<br><br>"},
+      {"<i>\n&", "&lt;i&gt;<br>&amp;"},
+      {"sem quebra", "sem quebra"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(escapar_linhas(c.entrada), c.esperado) << c.entrada;
+}
+
+TEST(CabecalhoHtml, CodigoEDirecao) {
+  const Caso casos[] = {{"ar", "ar\" dir=\"rtl"}, {"pt-PT", "pt-PT\" dir=\"ltr"},
+                        {"ja", "ja\" dir=\"ltr"}};
+  for (const auto& c : casos) {
+    definir_idioma(c.entrada);
+    EXPECT_EQ(cabecalho_html(),
+              "<!doctype html><html lang=\"" + c.esperado +
+                  "\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
+                  "content=\"width=device-width,initial-scale=1\">");
+  }
+  definir_idioma("pt-BR");
+}
+
+}  // namespace
+}  // namespace legado
