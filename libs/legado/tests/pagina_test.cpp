@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -50,6 +53,36 @@ TEST(CabecalhoHtml, CodigoEDirecao) {
                   "content=\"width=device-width,initial-scale=1\">");
   }
   definir_idioma("pt-BR");
+}
+
+std::string ler(const std::string& caminho) {
+  std::ifstream f(caminho, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+TEST(SalvarPagina, NuncaSubstituiEGravaOTextoInteiro) {
+  char modelo[] = "/tmp/legado-pagina-XXXXXX";
+  ASSERT_NE(mkdtemp(modelo), nullptr);
+  const std::string pasta = modelo;
+  std::ofstream(pasta + "/guia.html") << "antigo";
+
+  const std::string pagina = "<!doctype html>\xC3\xA7\r\n<p>fim</p>";
+  const auto primeira = salvar_pagina(pagina, pasta + "/guia.html");
+  const auto segunda = salvar_pagina(pagina, pasta + "/guia.html");
+  ASSERT_TRUE(primeira.has_value());
+  ASSERT_TRUE(segunda.has_value());
+  EXPECT_EQ(*primeira, pasta + "/guia (2).html");
+  EXPECT_EQ(*segunda, pasta + "/guia (3).html");
+  EXPECT_EQ(ler(pasta + "/guia.html"), "antigo");
+  EXPECT_EQ(ler(*primeira), pagina);
+
+  const auto sem_pasta = salvar_pagina(pagina, pasta + "/nao/ha/guia.html");
+  ASSERT_FALSE(sem_pasta.has_value());
+  ASSERT_TRUE(std::holds_alternative<Disco>(sem_pasta.error()));
+  EXPECT_TRUE(std::get<Disco>(sem_pasta.error()).mensagem.ends_with("(os error 2)"));
+  std::system(("rm -rf '" + pasta + "'").c_str());
 }
 
 }  // namespace

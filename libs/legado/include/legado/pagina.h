@@ -3,7 +3,6 @@
 // without ever replacing a file. Stateless; safe from any thread.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -29,7 +28,6 @@ std::string escapar_linhas(std::string_view texto);
 // 0600, never through a symbolic link; a name taken meanwhile moves on to the next one,
 // so no existing file is ever replaced. Returns the path written, or `disco` with the
 // system's text (a partly written file is left in place).
-Resultado<std::filesystem::path> salvar_pagina(std::string_view pagina,
-                                               const std::filesystem::path& destino);
+Resultado<std::string> salvar_pagina(std::string_view pagina, std::string_view destino);
 
 }  // namespace legado

@@ -1,5 +1,6 @@
 #include "legado/pagina.h"
 
+#include "legado/arquivos.h"
 #include "legado/idioma.h"
 
 namespace legado {
@@ -44,6 +45,10 @@ std::string escapar_linhas(std::string_view texto) {
     }
   }
   return saida;
+}
+
+Resultado<std::string> salvar_pagina(std::string_view pagina, std::string_view destino) {
+  return gravar_arquivo_novo(destino, pagina);
 }
 
 }  // namespace legado
