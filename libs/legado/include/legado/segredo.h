@@ -3,6 +3,7 @@
 // copy behind when it grows, shrinks or is destroyed. Thread-compatible like std::string.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -45,5 +46,12 @@ class TextoSecreto : public std::basic_string<char, std::char_traits<char>, Aloc
 
 // Bytes that hold a secret (plaintext, shares).
 using BytesSecretos = std::vector<unsigned char, AlocadorQueApaga<unsigned char>>;
+
+// A fixed number of secret bytes (a share, a card's payload) kept in place, overwritten
+// with zeroes when destroyed. Copies are separate secrets and wipe themselves as well.
+template <std::size_t N>
+struct BlocoSecreto : std::array<unsigned char, N> {
+  ~BlocoSecreto() { sodium_memzero(this->data(), N); }
+};
 
 }  // namespace legado
