@@ -1,4 +1,10 @@
-# Script mode: writes SAIDA with the bytes of every file of ARGUMENTOS.
+# Script mode: writes SAIDA with the bytes of every file of ARQUIVOS, or of every file
+# below PASTA (sorted by path) when PASTA is given.
+if(DEFINED PASTA)
+  file(GLOB_RECURSE ARQUIVOS LIST_DIRECTORIES false "${PASTA}/*")
+  list(SORT ARQUIVOS)
+  set(BASE "${PASTA}")
+endif()
 set(corpo "")
 set(tabela "")
 set(i 0)
@@ -16,9 +22,9 @@ file(WRITE "${SAIDA}.novo"
 "// Generated at build time; do not edit.
 #include <span>
 #include <string_view>
-#include \"legado/embutidos.h\"
+#include \"${CABECALHO}\"
 
-namespace legado::embutidos {
+namespace ${ESPACO} {
 namespace {
 ${corpo}
 constexpr Arquivo arquivos[] = {
@@ -26,7 +32,7 @@ ${tabela}};
 }  // namespace
 
 std::span<const Arquivo> ${GRUPO}() { return arquivos; }
-}  // namespace legado::embutidos
+}  // namespace ${ESPACO}
 ")
 file(COPY_FILE "${SAIDA}.novo" "${SAIDA}" ONLY_IF_DIFFERENT)
 file(REMOVE "${SAIDA}.novo")

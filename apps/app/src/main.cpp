@@ -1,21 +1,50 @@
-// Vorlen Devevi: start-up. Until the window exists, the program prints its version.
+// Vorlen Devevi: start-up. Settles the language and the data folder, builds the state
+// with no vault open, and runs the window until it is closed. Nothing is created on disk.
 #include <sys/prctl.h>
 
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include <sodium.h>
 
-#include "legado/produto.h"
+#include "estado.h"
+#include "inicio.h"
+#include "legado/idioma.h"
+#include "shell/shell.h"
 
-int main() {
+namespace {
+
+void parar(const std::string& motivo) {
+  std::fprintf(stderr, "erro ao iniciar o Vorlen Devevi: %s\n", motivo.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   if (sodium_init() < 0) {
-    std::fputs("erro ao iniciar o Vorlen Devevi: libsodium\n", stderr);
+    parar("libsodium");
     return 101;
   }
+  // A core dump would hold the open vault's key and content.
   prctl(PR_SET_DUMPABLE, 0);
-  std::printf("%.*s %.*s\n", static_cast<int>(legado::nome_do_produto.size()),
-              legado::nome_do_produto.data(), static_cast<int>(legado::versao_do_produto.size()),
-              legado::versao_do_produto.data());
-  return EXIT_SUCCESS;
+
+  bool automacao = false;
+#ifdef VORLEN_AUTOMACAO
+  for (int i = 1; i < argc; ++i) automacao = automacao || std::strcmp(argv[i], "--automacao") == 0;
+#else
+  (void)argc;
+  (void)argv;
+#endif
+
+  legado::definir_idioma(legado::escolher_idioma(legado::etiqueta_de_idioma()));
+  legado::Estado estado{legado::calcular_pasta_dados()};
+
+  std::string erro;
+  const int status = legado::shell::executar(estado, automacao, erro);
+  if (!erro.empty()) {
+    parar(erro);
+    return 101;
+  }
+  return status;
 }

@@ -1,0 +1,111 @@
+#include <string>
+#include <vector>
+
+#include "legado/escritor_json.h"
+#include "shell.h"
+
+namespace legado::shell {
+namespace {
+
+// What a running dialog must keep until the user answers it.
+struct Pendente {
+  WebKitScriptMessageReply* resposta;
+  JSCContext* contexto;
+  std::string extensao;  // added to a typed name that has none (save dialog only)
+};
+
+std::vector<std::string> lista_de_textos(JSCValue* objeto, const char* nome) {
+  std::vector<std::string> textos;
+  JSCValue* lista = jsc_value_object_get_property(objeto, nome);
+  if (jsc_value_is_array(lista)) {
+    JSCValue* tamanho = jsc_value_object_get_property(lista, "length");
+    const auto n = jsc_value_to_int32(tamanho);
+    g_object_unref(tamanho);
+    for (gint32 i = 0; i < n; ++i) {
+      JSCValue* item = jsc_value_object_get_property_at_index(lista, static_cast<guint>(i));
+      if (jsc_value_is_string(item)) {
+        char* s = jsc_value_to_string(item);
+        textos.emplace_back(s);
+        g_free(s);
+      }
+      g_object_unref(item);
+    }
+  }
+  g_object_unref(lista);
+  return textos;
+}
+
+void acrescentar_filtro(GtkFileChooser* seletor, const std::string& nome,
+                        const std::vector<std::string>& extensoes) {
+  GtkFileFilter* filtro = gtk_file_filter_new();
+  gtk_file_filter_set_name(filtro, nome.c_str());
+  for (const auto& e : extensoes) gtk_file_filter_add_pattern(filtro, ("*." + e).c_str());
+  gtk_file_chooser_add_filter(seletor, filtro);
+}
+
+// True when the last component of `caminho` has an extension of its own.
+bool tem_extensao(const std::string& caminho) {
+  const auto barra = caminho.rfind('/');
+  const std::string nome = barra == std::string::npos ? caminho : caminho.substr(barra + 1);
+  const auto ponto = nome.rfind('.');
+  return ponto != std::string::npos && ponto > 0 && ponto + 1 < nome.size();
+}
+
+void ao_responder(GtkNativeDialog* dialogo, gint codigo, gpointer dados) {
+  auto* pendente = static_cast<Pendente*>(dados);
+  std::string json = "null";
+  if (codigo == GTK_RESPONSE_ACCEPT) {
+    if (char* arquivo = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialogo))) {
+      std::string caminho = arquivo;
+      g_free(arquivo);
+      if (!pendente->extensao.empty() && !tem_extensao(caminho)) {
+        caminho += '.';
+        caminho += pendente->extensao;
+      }
+      json.clear();
+      escrever_texto_json(caminho, json);
+    }
+  }
+  responder(pendente->resposta, pendente->contexto, true, json);
+  webkit_script_message_reply_unref(pendente->resposta);
+  g_object_unref(pendente->contexto);
+  delete pendente;
+  g_object_unref(dialogo);
+}
+
+void mostrar(GtkFileChooserNative* dialogo, JSCValue* pedido, WebKitScriptMessageReply* resposta,
+             std::string extensao) {
+  auto* pendente = new Pendente{webkit_script_message_reply_ref(resposta),
+                                JSC_CONTEXT(g_object_ref(jsc_value_get_context(pedido))),
+                                std::move(extensao)};
+  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialogo), TRUE);
+  g_signal_connect(dialogo, "response", G_CALLBACK(ao_responder), pendente);
+  gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialogo));
+}
+
+}  // namespace
+
+void dialogo_abrir(Ponte& ponte, JSCValue* pedido, WebKitScriptMessageReply* resposta) {
+  const std::string titulo = propriedade_texto(pedido, "titulo");
+  GtkFileChooserNative* dialogo = gtk_file_chooser_native_new(
+      titulo.c_str(), ponte.janela, GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
+  gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(dialogo), FALSE);
+  acrescentar_filtro(GTK_FILE_CHOOSER(dialogo), propriedade_texto(pedido, "filtro"),
+                     lista_de_textos(pedido, "extensoes"));
+  mostrar(dialogo, pedido, resposta, {});
+}
+
+void dialogo_salvar(Ponte& ponte, JSCValue* pedido, WebKitScriptMessageReply* resposta) {
+  const std::string titulo = propriedade_texto(pedido, "titulo");
+  const std::string extensao = propriedade_texto(pedido, "extensao");
+  GtkFileChooserNative* dialogo = gtk_file_chooser_native_new(
+      titulo.c_str(), ponte.janela, GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr);
+  // The program never writes over a file, so there is nothing to confirm.
+  gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(dialogo), FALSE);
+  gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialogo),
+                                    propriedade_texto(pedido, "sugerido").c_str());
+  acrescentar_filtro(GTK_FILE_CHOOSER(dialogo), propriedade_texto(pedido, "filtro"), {extensao});
+  mostrar(dialogo, pedido, resposta, extensao);
+}
+
+}  // namespace legado::shell

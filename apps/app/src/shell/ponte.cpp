@@ -1,0 +1,93 @@
+#include "comandos.h"
+#include "legado/escritor_json.h"
+#include "shell.h"
+
+namespace legado::shell {
+namespace {
+
+void operar_janela(GtkWindow* janela, const std::string& acao) {
+  if (acao == "minimizar") {
+    gtk_window_iconify(janela);
+  } else if (acao == "maximizar") {
+    if (gtk_window_is_maximized(janela)) gtk_window_unmaximize(janela);
+    else gtk_window_maximize(janela);
+  } else if (acao == "fechar") {
+    gtk_window_close(janela);
+  } else if (acao == "arrastar") {
+    GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(janela));
+    GdkSeat* assento = gdk_display_get_default_seat(gdk_window_get_display(gdk));
+    gint x = 0, y = 0;
+    gdk_device_get_position(gdk_seat_get_pointer(assento), nullptr, &x, &y);
+    gtk_window_begin_move_drag(janela, 1, x, y, GDK_CURRENT_TIME);
+  }
+}
+
+gboolean ao_receber(WebKitUserContentManager*, JSCValue* mensagem,
+                    WebKitScriptMessageReply* resposta, gpointer dados) {
+  auto& ponte = *static_cast<Ponte*>(dados);
+  JSCContext* contexto = jsc_value_get_context(mensagem);
+  const std::string tipo = propriedade_texto(mensagem, "tipo");
+  if (tipo == "comando") {
+    const std::string nome = propriedade_texto(mensagem, "nome");
+    JSCValue* args = jsc_value_object_get_property(mensagem, "args");
+    std::string argumentos = "{}";
+    if (jsc_value_is_object(args)) {
+      char* json = jsc_value_to_json(args, 0);
+      if (json) argumentos = json;
+      g_free(json);
+    }
+    g_object_unref(args);
+    const Resposta r = repassar_comando(*ponte.estado, nome, argumentos);
+    responder(resposta, contexto, r.aceita, r.json);
+  } else if (tipo == "janela") {
+    operar_janela(ponte.janela, propriedade_texto(mensagem, "acao"));
+    responder(resposta, contexto, true, "null");
+  } else if (tipo == "abrir_arquivo") {
+    dialogo_abrir(ponte, mensagem, resposta);
+  } else if (tipo == "salvar_arquivo") {
+    dialogo_salvar(ponte, mensagem, resposta);
+  } else {
+    std::string texto;
+    escrever_texto_json("unknown message", texto);
+    responder(resposta, contexto, false, texto);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+std::string propriedade_texto(JSCValue* objeto, const char* nome) {
+  std::string texto;
+  if (!jsc_value_is_object(objeto)) return texto;
+  JSCValue* v = jsc_value_object_get_property(objeto, nome);
+  if (jsc_value_is_string(v)) {
+    char* s = jsc_value_to_string(v);
+    texto = s;
+    g_free(s);
+  }
+  g_object_unref(v);
+  return texto;
+}
+
+void responder(WebKitScriptMessageReply* resposta, JSCContext* contexto, bool aceita,
+               const std::string& json) {
+  std::string envelope = aceita ? "{\"ok\":true,\"valor\":" : "{\"ok\":false,\"valor\":";
+  envelope += json;
+  envelope += '}';
+  JSCValue* valor = jsc_value_new_from_json(contexto, envelope.c_str());
+  if (valor) {
+    webkit_script_message_reply_return_value(resposta, valor);
+    g_object_unref(valor);
+  } else {
+    webkit_script_message_reply_return_error_message(resposta, "bad reply");
+  }
+}
+
+void ligar_ponte(WebKitUserContentManager* conteudo, Ponte& ponte) {
+  webkit_user_content_manager_register_script_message_handler_with_reply(conteudo, "vorlen",
+                                                                          nullptr);
+  g_signal_connect(conteudo, "script-message-with-reply-received::vorlen",
+                   G_CALLBACK(ao_receber), &ponte);
+}
+
+}  // namespace legado::shell

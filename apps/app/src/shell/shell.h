@@ -1,0 +1,42 @@
+// The desktop shell: one GTK window hosting the page in a WebKit web view. Everything
+// here runs on the GTK main thread; nothing else in the program knows GTK or WebKit.
+#pragma once
+
+#include <string>
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+namespace legado {
+struct Estado;
+}
+
+namespace legado::shell {
+
+// Runs the program's window until it is closed. `automacao` lets a WebDriver session
+// drive the window (only honoured in test builds). Returns the process exit status;
+// when the shell cannot start, `erro` receives the reason and 101 is returned.
+int executar(Estado& estado, bool automacao, std::string& erro);
+
+// What the page's messages reach: commands, window operations, dialogs.
+struct Ponte {
+  Estado* estado = nullptr;
+  GtkWindow* janela = nullptr;
+};
+
+// Registers the message handler "vorlen" on `conteudo`, answering through `ponte`.
+void ligar_ponte(WebKitUserContentManager* conteudo, Ponte& ponte);
+
+// The native dialogs. Each answers `resposta` with the chosen path or null.
+void dialogo_abrir(Ponte& ponte, JSCValue* pedido, WebKitScriptMessageReply* resposta);
+void dialogo_salvar(Ponte& ponte, JSCValue* pedido, WebKitScriptMessageReply* resposta);
+
+// Answers a page message with the envelope {"ok": <aceita>, "valor": <json>}.
+// `contexto` is the JS context the page's message came from.
+void responder(WebKitScriptMessageReply* resposta, JSCContext* contexto, bool aceita,
+               const std::string& json);
+
+// The text property `nome` of a JS object, or "" when absent or not a string.
+std::string propriedade_texto(JSCValue* objeto, const char* nome);
+
+}  // namespace legado::shell

@@ -1,0 +1,66 @@
+"""A minimal WebDriver client over the standard library, for the real-window tests."""
+import json
+import os
+import socket
+import subprocess
+import time
+import urllib.error
+import urllib.request
+
+
+def porta_livre():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Erro(Exception):
+    pass
+
+
+class Sessao:
+    def __init__(self, binario, args=(), env=None):
+        self.porta = porta_livre()
+        self.driver = subprocess.Popen(
+            ["WebKitWebDriver", f"--port={self.porta}"],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.base = f"http://127.0.0.1:{self.porta}"
+        for _ in range(100):
+            try:
+                self._pedir("GET", "/status")
+                break
+            except (urllib.error.URLError, ConnectionError):
+                time.sleep(0.1)
+        caps = {"capabilities": {"alwaysMatch": {
+            "webkitgtk:browserOptions": {"binary": binario, "args": list(args)}}}}
+        self.id = self._pedir("POST", "/session", caps)["sessionId"]
+
+    def _pedir(self, metodo, caminho, corpo=None):
+        dados = None if corpo is None else json.dumps(corpo).encode()
+        pedido = urllib.request.Request(self.base + caminho, data=dados, method=metodo,
+                                        headers={"Content-Type": "application/json"})
+        try:
+            with urllib.request.urlopen(pedido, timeout=60) as r:
+                return json.loads(r.read() or b"null").get("value")
+        except urllib.error.HTTPError as e:
+            raise Erro(e.read().decode(errors="replace")) from None
+
+    def comando(self, metodo, caminho, corpo=None):
+        return self._pedir(metodo, f"/session/{self.id}{caminho}", corpo)
+
+    def executar(self, script, *args):
+        return self.comando("POST", "/execute/sync", {"script": script, "args": list(args)})
+
+    def executar_async(self, script, *args):
+        return self.comando("POST", "/execute/async", {"script": script, "args": list(args)})
+
+    def fechar(self):
+        try:
+            self._pedir("DELETE", f"/session/{self.id}")
+        except Exception:
+            pass
+        self.driver.terminate()
+        try:
+            self.driver.wait(10)
+        except subprocess.TimeoutExpired:
+            self.driver.kill()
