@@ -15,6 +15,10 @@
 
 namespace legado {
 
+namespace fluent {
+class Pacote;
+}  // namespace fluent
+
 // The nine language codes, in the order of the built-in table. A language code is always
 // one of these constants (the views point into static storage).
 inline constexpr std::array<std::string_view, 9> codigos_de_idioma = {
@@ -49,6 +53,15 @@ std::string_view idioma_atual();
 
 // Sets the current language from a tag; returns the code stored.
 std::string_view definir_idioma(std::string_view tag);
+
+// Builds the message bundles of the nine languages from the built-in texts, once per run;
+// a concurrent caller waits for that build. A defective built-in text stops the program:
+// its message goes to the standard error stream and the process exits with status 101.
+void carregar_frases();
+
+// The bundle of `codigo` when it is byte for byte one of the nine codes, else nullptr.
+// Builds the bundles on first use.
+const fluent::Pacote* frases_do_idioma(std::string_view codigo);
 
 // The text of message `chave` in `idioma`, else in pt-BR, else the key itself, formatted
 // with `args`. Never fails; formatting errors leave the formatter's fallback text.
