@@ -1,8 +1,7 @@
 // The built-in message texts of the nine languages agree with each other: same keys in the
 // same order and groups, same arguments per key, placeables in one written form, and the
 // Arabic isolation marks around every placeable and nowhere else. Read with a small
-// line-based reader, independent of the Fluent engine. A text that is still empty is
-// skipped, so that the languages can be written one at a time.
+// line-based reader, independent of the Fluent engine.
 #include <algorithm>
 #include <cstddef>
 #include <map>
@@ -421,7 +420,7 @@ std::string nome_do_teste(const ::testing::TestParamInfo<std::string_view>& info
 TEST_P(CatalogoDoIdioma, TextosDoMotorTemAsChavesOsGruposEOsArgumentos) {
   const auto codigo = GetParam();
   const auto bytes = texto_embutido(codigo, "legado.ftl");
-  if (bytes.empty()) GTEST_SKIP() << codigo << "/legado.ftl is still empty";
+  ASSERT_FALSE(bytes.empty()) << codigo << "/legado.ftl is empty";
   const auto t = ler_texto(bytes, codigo == "ar");
   conferir(t, esperado_do_motor(), codigo == "ar", std::string(codigo) + "/legado.ftl");
 }
@@ -429,7 +428,7 @@ TEST_P(CatalogoDoIdioma, TextosDoMotorTemAsChavesOsGruposEOsArgumentos) {
 TEST_P(CatalogoDoIdioma, NomesEFatosFicamComoEscritos) {
   const auto codigo = GetParam();
   const auto bytes = texto_embutido(codigo, "legado.ftl");
-  if (bytes.empty()) GTEST_SKIP() << codigo << "/legado.ftl is still empty";
+  ASSERT_FALSE(bytes.empty()) << codigo << "/legado.ftl is empty";
   const auto t = ler_texto(bytes, codigo == "ar");
   for (const auto& f : fixos()) {
     const auto m = std::find_if(t.mensagens.begin(), t.mensagens.end(),
@@ -448,7 +447,7 @@ TEST_P(CatalogoDoIdioma, NomesEFatosFicamComoEscritos) {
 TEST_P(CatalogoDoIdioma, TextosDosServicosTemAsChavesEOsGrupos) {
   const auto codigo = GetParam();
   const auto bytes = texto_embutido(codigo, "legado-servicos.ftl");
-  if (bytes.empty()) GTEST_SKIP() << codigo << "/legado-servicos.ftl is still empty";
+  ASSERT_FALSE(bytes.empty()) << codigo << "/legado-servicos.ftl is empty";
   const auto t = ler_texto(bytes, codigo == "ar");
   conferir(t, esperado_dos_servicos(), codigo == "ar",
            std::string(codigo) + "/legado-servicos.ftl");
