@@ -61,7 +61,7 @@ erro-arquivo-invalido = the file is not a Vorlen Devevi vault: { $mensagem }
 erro-cartao-invalido = invalid card: { $mensagem }
 erro-poucos-cartoes = this kit opens with { $minimo } cards; { $recebidos } were typed
 erro-trancado = the vault is locked
-erro-so-leitura = open for reading only
+erro-so-leitura = opened read-only
 erro-endereco-nao-permitido = address not in the catalogue: { $url }
 erro-nao-e-pagina = not one of the app's pages: { $caminho }
 
@@ -166,6 +166,6 @@ cartoes-titulo = Card { $n } of { $total } · { $rotulo }
 cartoes-sub = Kit { $kit } · opens with { $minimo } cards · made on { $data }
 cartoes-para = for { $nome }
 cartoes-passo-1 = Keep this card on paper, in a safe place. Do not take a photo of it, do not send it in a message and do not keep it in your email.
-cartoes-passo-2 = On its own, it opens nothing. With { $minimo } cards of the same kit and the .legado file, the family can open the notes of { $rotulo }.
+cartoes-passo-2 = On its own, this card opens nothing. With { $minimo } cards of the same kit and the .legado file, the family can open the notes of { $rotulo }.
 cartoes-passo-3 = When it is needed: install Vorlen Devevi from { $site }, choose “Open a legacy”, choose the .legado file and type in the cards.
 cartoes-passo-4 = If you receive a new card for this same vault, tear this one up.
