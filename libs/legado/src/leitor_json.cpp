@@ -254,7 +254,7 @@ std::string ErroJson::texto() const {
   return mensagem + " at line " + decimal(linha) + " column " + decimal(coluna);
 }
 
-Erro arquivo_invalido(const ErroJson& erro) { return ArquivoInvalido{erro.texto()}; }
+ArquivoInvalido arquivo_invalido(const ErroJson& erro) { return ArquivoInvalido{erro.texto()}; }
 
 struct LeitorJson::Numero {
   enum class Tipo : std::uint8_t { natural, negativo, real };

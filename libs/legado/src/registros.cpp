@@ -175,7 +175,7 @@ Resultado<Inventario> inventario_de_json(std::string_view json) {
   Inventario inventario;
   auto lido = ler_json(leitor, inventario);
   if (lido) lido = leitor.fim();
-  if (!lido) return Resultado<Inventario>(std::unexpect, ArquivoInvalido{lido.error().texto()});
+  if (!lido) return std::unexpected(arquivo_invalido(lido.error()));
   return inventario;
 }
 

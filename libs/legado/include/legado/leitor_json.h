@@ -38,7 +38,7 @@ template <class T>
 using ResultadoJson = std::expected<T, ErroJson>;
 
 // `arquivo_invalido` carrying erro.texto().
-Erro arquivo_invalido(const ErroJson& erro);
+ArquivoInvalido arquivo_invalido(const ErroJson& erro);
 
 inline constexpr std::size_t profundidade_maxima_json = 128;
 
