@@ -15,7 +15,17 @@
 //
 // ler_json/escrever_json are the per-type readers and writers the fields use: strings,
 // booleans, integers in their field's range, optional values (null for none), lists, and
-// every record or enumeration that declares its own overloads (registros.h, cofre.h).
+// every record or enumeration that declares its own overloads next to its type.
+//
+// Declaring a record's form, in its .cpp:
+//   constexpr CampoJson<Kdf> campos_de_kdf[] = {
+//       campo<&Kdf::m>("m", Falta::recusada), ...,
+//       campo_base64<&Kdf::sal>("sal", Falta::recusada)};
+//   constexpr FormaJson<Kdf> forma_de_kdf{"Kdf", campos_de_kdf};
+//   ResultadoJson<void> ler_json(LeitorJson& l, Kdf& k) { return ler_registro(l, forma_de_kdf, k); }
+//   void escrever_json(EscritorJson& s, const Kdf& k) { escrever_registro(s, forma_de_kdf, k); }
+// with both overloads declared in the record's header, so that lists and optional fields
+// of the record find them.
 #pragma once
 
 #include <cstdint>
@@ -32,9 +42,9 @@ namespace legado {
 
 // What an absent field means.
 enum class Falta : std::uint8_t {
-  recusada,        // required in both forms
+  recusada,          // required in both forms
   padrao_no_objeto,  // an absent key keeps the default; the array form must carry it
-  padrao,          // an absent key or a missing trailing element keeps the default
+  padrao,            // an absent key or a missing trailing element keeps the default
 };
 
 template <class R>
