@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,6 +142,25 @@ struct Inventario {
   std::optional<Dia> revisado;
   std::uint64_t n = 0;
   bool operator==(const Inventario&) const = default;
+
+  // Record edits (edicoes.cpp). A save takes the record over, trims the required name
+  // (`servico`, `nome`) by Unicode White_Space or refuses a blank one (`vazio`; a message's
+  // `texto` must not be blank but is kept as typed), clears references that name nothing
+  // (`responsavel` and `para` to a person of this content, `catalogo` to one of
+  // `servicos`), then adds the record with a new id (empty `id`: `n` + 1 after the kind's
+  // prefix, appended) or replaces in place the first record of its list with that exact id
+  // (else `nao_existe` {id}). Returns the record as stored. On failure nothing has changed,
+  // `n` included. A delete removes every record of its list with that exact id and never
+  // fails; apagar_pessoa also clears every `responsavel` and `para` equal to the id. `n`
+  // never goes down.
+  Resultado<Conta> salvar_conta(Conta conta, std::span<const std::string> servicos);
+  Resultado<Documento> salvar_documento(Documento documento);
+  Resultado<Pessoa> salvar_pessoa(Pessoa pessoa);
+  Resultado<Mensagem> salvar_mensagem(Mensagem mensagem);
+  void apagar_conta(std::string_view id);
+  void apagar_documento(std::string_view id);
+  void apagar_pessoa(std::string_view id);
+  void apagar_mensagem(std::string_view id);
 };
 
 // --- JSON forms (each record as "struct Dono", "struct Conta", ... in the reader's texts).
