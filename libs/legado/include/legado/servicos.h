@@ -66,10 +66,10 @@ struct Servico {
 // Returns the reader's refusal, with its position, on any defect.
 ResultadoJson<Catalogo> ler_catalogo(std::string_view texto);
 
-// Parses the built-in dados/servicos.json. On a defect it never returns: it writes
-// "dados/servicos.json válido: " and the reader's text to the standard error stream and
-// ends the process with status 101. The shipped file never has one.
-Catalogo carregar_catalogo();
+// ler_catalogo() of `texto`, the built-in dados/servicos.json. On a defect it never
+// returns: it writes "dados/servicos.json válido: " and the reader's text to the standard
+// error stream and ends the process with status 101. The shipped file never has one.
+Catalogo carregar_catalogo(std::string_view texto);
 
 // The program's one catalogue: the first call parses the built-in file (once, even when
 // threads race), every call returns the same object, alive until the process ends.

@@ -54,7 +54,10 @@ constexpr FormaJson<Catalogo> forma_de_catalogo{"Catalogo", campos_de_catalogo};
 [[noreturn]] void parar(std::string_view mensagem) {
   std::fwrite(mensagem.data(), 1, mensagem.size(), stderr);
   std::fputc('\n', stderr);
-  std::exit(101);
+  std::fflush(stderr);
+  // _Exit: the stop can come while the catalogue's static is being built; no destructor
+  // or exit handler may run into it.
+  std::_Exit(101);
 }
 
 }  // namespace
@@ -80,19 +83,21 @@ ResultadoJson<Catalogo> ler_catalogo(std::string_view texto) {
   return catalogo;
 }
 
-Catalogo carregar_catalogo() {
-  for (const auto& arquivo : embutidos::dados()) {
-    if (arquivo.nome != caminho_do_catalogo) continue;
-    auto catalogo = ler_catalogo(arquivo.conteudo);
-    if (!catalogo) parar("dados/servicos.json válido: " + catalogo.error().texto());
-    return std::move(*catalogo);
-  }
-  parar("dados/servicos.json válido: the file is not built in");
+Catalogo carregar_catalogo(std::string_view texto) {
+  auto catalogo = ler_catalogo(texto);
+  if (!catalogo) parar("dados/servicos.json válido: " + catalogo.error().texto());
+  return std::move(*catalogo);
 }
 
 const Catalogo& catalogo_de_servicos() {
   // A function-local static is initialised exactly once; racing callers wait for it.
-  static const Catalogo catalogo = carregar_catalogo();
+  static const Catalogo catalogo = [] {
+    for (const auto& arquivo : embutidos::dados()) {
+      if (arquivo.nome == caminho_do_catalogo) return carregar_catalogo(arquivo.conteudo);
+    }
+    // Without the file the build itself is broken; say so the same way.
+    return carregar_catalogo("");
+  }();
   return catalogo;
 }
 
