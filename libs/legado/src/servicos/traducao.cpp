@@ -1,7 +1,6 @@
 #include <charconv>
 
 #include "legado/idioma.h"
-#include "legado/registro_json.h"
 #include "legado/servicos.h"
 
 namespace legado {
@@ -53,7 +52,7 @@ void escrever_servico(EscritorJson& saida, const Servico& servico) {
   saida.campo("id").texto(servico.id);
   saida.campo("nome").texto(servico.nome);
   saida.campo("categoria");
-  escrever_json(saida, servico.categoria);
+  escrever_categoria(saida, servico.categoria);
   saida.campo("recurso").texto(servico.recurso);
   saida.campo("em_vida");
   if (servico.em_vida) {
