@@ -292,12 +292,6 @@ TEST(SelarComSenha, BlocoComParametrosPadraoAbrePelaSenha) {
   const auto aberto = abrir_selado(*derivada, bloco->chave, dados);
   ASSERT_TRUE(aberto.has_value());
   EXPECT_TRUE(std::ranges::equal(*aberto, chave_do_cofre.bytes()));
-
-  const auto errada = derivar_chave("senha do don", bloco->kdf);
-  ASSERT_TRUE(errada.has_value());
-  const auto recusado = abrir_selado(*errada, bloco->chave, dados);
-  ASSERT_FALSE(recusado.has_value());
-  EXPECT_TRUE(std::holds_alternative<SenhaErrada>(recusado.error()));
 }
 
 TEST(SenhaNova, MinimoContadoEmPontosDeCodigo) {

@@ -70,12 +70,14 @@ struct Kdf {
   std::uint32_t t = 0;
   std::uint32_t p = 0;
   std::vector<unsigned char> sal;
+  bool operator==(const Kdf&) const = default;
 };
 
 // A sealed box: the 24-byte nonce, and the ciphertext followed by its 16-byte tag.
 struct Selado {
   std::vector<unsigned char> nonce;
   std::vector<unsigned char> cifra;
+  bool operator==(const Selado&) const = default;
 };
 
 // The password block of a vault: the parameters, and the vault key sealed under the key
@@ -83,6 +85,7 @@ struct Selado {
 struct PelaSenha {
   Kdf kdf;
   Selado chave;
+  bool operator==(const PelaSenha&) const = default;
 };
 
 // Fills `destino` from the system random source (the kernel's generator). Never fails:

@@ -1,0 +1,182 @@
+// The vault file on disk: reading only regular files, the atomic save with its companions,
+// and the family copy that never replaces anything.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "legado/arquivos.h"
+#include "legado/cofre.h"
+
+namespace legado {
+namespace {
+
+// Closes the descriptor when the scope ends, keeping errno as it was.
+class Descritor {
+ public:
+  explicit Descritor(int fd) noexcept : fd_(fd) {}
+  Descritor(const Descritor&) = delete;
+  Descritor& operator=(const Descritor&) = delete;
+  ~Descritor() {
+    if (fd_ >= 0) {
+      const int salvo = errno;
+      ::close(fd_);
+      errno = salvo;
+    }
+  }
+  int fd() const noexcept { return fd_; }
+  // Closes now; returns errno of a failed close, else 0.
+  int fechar() noexcept {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
+
+// Every kind of file but a regular one is refused with this: a folder with its own
+// error, the rest (FIFO, device, socket) as an invalid argument.
+int erro_de_tipo(mode_t modo) { return S_ISDIR(modo) ? EISDIR : EINVAL; }
+
+Resultado<std::string> ler_arquivo_regular(const std::string& caminho) {
+  // Look before opening, so that a device is never opened at all; the descriptor is
+  // checked again below in case the path changed in between.
+  struct stat st;
+  if (::stat(caminho.c_str(), &st) != 0) return std::unexpected(erro_de_disco());
+  if (!S_ISREG(st.st_mode)) return std::unexpected(erro_de_disco(erro_de_tipo(st.st_mode)));
+
+  // O_NONBLOCK: a FIFO swapped in after the check must not wait for a writer.
+  int fd;
+  do {
+    fd = ::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return std::unexpected(erro_de_disco());
+  Descritor arquivo(fd);
+  if (::fstat(fd, &st) != 0) return std::unexpected(erro_de_disco());
+  if (!S_ISREG(st.st_mode)) return std::unexpected(erro_de_disco(erro_de_tipo(st.st_mode)));
+
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char bloco[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, bloco, sizeof bloco);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(erro_de_disco());
+    }
+    bytes.append(bloco, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
+
+// The folder part of `caminho` ("." when it has none).
+std::string pasta_de(std::string_view caminho) {
+  const auto barra = caminho.rfind('/');
+  if (barra == std::string_view::npos) return ".";
+  if (barra == 0) return "/";
+  return std::string(caminho.substr(0, barra));
+}
+
+// `caminho` with the extension of its file name replaced by `extensao` (or given one
+// when it has none; a name whose only dot is its first character has none).
+std::string companheiro(std::string_view caminho, std::string_view extensao) {
+  const auto barra = caminho.rfind('/');
+  const std::size_t inicio_do_nome = barra == std::string_view::npos ? 0 : barra + 1;
+  const std::string_view nome = caminho.substr(inicio_do_nome);
+  const auto ponto = nome.rfind('.');
+  std::string resultado;
+  if (ponto != std::string_view::npos && ponto > 0 && nome != "..") {
+    resultado.assign(caminho.substr(0, inicio_do_nome + ponto));
+  } else {
+    resultado.assign(caminho);
+  }
+  resultado += '.';
+  resultado += extensao;
+  return resultado;
+}
+
+// Writes `bytes` to `caminho`, created or emptied, mode 0600, and flushes them to disk.
+// Never follows a link at that name. Returns errno, or 0.
+int escrever_e_descarregar(const std::string& caminho, std::string_view bytes) {
+  int fd;
+  do {
+    fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return errno;
+  Descritor arquivo(fd);
+  // An older companion may have been made with other permissions.
+  if (::fchmod(fd, 0600) != 0) return errno;
+  if (const int falha = escrever_tudo(fd, bytes); falha != 0) return falha;
+  if (::fsync(fd) != 0) return errno;
+  return arquivo.fechar();
+}
+
+// Copies the file at `origem` to `destino`, replacing it. Best effort.
+void copiar_para_reserva(const std::string& origem, const std::string& destino) {
+  const auto bytes = ler_arquivo_regular(origem);
+  if (!bytes) return;
+  int fd;
+  do {
+    fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return;
+  Descritor arquivo(fd);
+  ::fchmod(fd, 0600);
+  escrever_tudo(fd, *bytes);
+}
+
+void descarregar_pasta(const std::string& pasta) {
+  const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  Descritor arquivo(fd);
+  ::fsync(fd);
+}
+
+}  // namespace
+
+Resultado<Cofre> ler_cofre(std::string_view caminho) {
+  auto bytes = ler_arquivo_regular(std::string(caminho));
+  if (!bytes) return std::unexpected(std::move(bytes.error()));
+  return cofre_de_json(*bytes);
+}
+
+Resultado<void> gravar_cofre(const Cofre& cofre, std::string_view caminho) {
+  const std::string alvo(caminho);
+  const std::string pasta = pasta_de(caminho);
+  if (auto ok = criar_pastas(pasta); !ok) return ok;
+
+  const std::string temporario = companheiro(caminho, "tmp");
+  // Flushed before the rename: a rename that reaches the disk before the data would leave
+  // an empty or torn vault after a power cut.
+  if (const int falha = escrever_e_descarregar(temporario, cofre_em_json(cofre)); falha != 0) {
+    return std::unexpected(erro_de_disco(falha));
+  }
+
+  struct stat st;
+  if (::lstat(alvo.c_str(), &st) == 0) copiar_para_reserva(alvo, companheiro(caminho, "bak"));
+
+  if (::rename(temporario.c_str(), alvo.c_str()) != 0) return std::unexpected(erro_de_disco());
+  // Makes the rename itself durable. A failure here is not reported: the new version is
+  // already the file, and a `disco` would make the caller put back a record older than it.
+  descarregar_pasta(pasta);
+  return {};
+}
+
+Resultado<std::string> gravar_copia_familia(Cofre& cofre, std::string_view caminho,
+                                            std::int64_t hoje) {
+  std::optional<Kit> antes = cofre.kit;
+  if (cofre.kit) {
+    cofre.kit->copia = cofre.edicao;
+    cofre.kit->copia_em = hoje;
+  }
+  auto escrito = gravar_arquivo_novo(caminho, cofre_em_json(cofre));
+  if (!escrito) cofre.kit = std::move(antes);
+  return escrito;
+}
+
+}  // namespace legado
