@@ -5,11 +5,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "legado/cofre.h"
 #include "legado/cripto.h"
+#include "legado/registros.h"
 
 namespace {
 
@@ -72,5 +75,77 @@ void RazaoDerivarSobrePwhash(benchmark::State& estado) {
                              std::chrono::duration<double>(direto).count();
 }
 BENCHMARK(RazaoDerivarSobrePwhash)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+
+// A content of 5,000 records with texts of everyday length.
+legado::Inventario inventario_grande() {
+  legado::Inventario inv;
+  inv.dono.nome = "Maria Aparecida dos Santos";
+  inv.desejos = std::string(2000, 'd');
+  auto id = [&](char prefixo) { return prefixo + std::to_string(++inv.n); };
+  for (int i = 0; i < 3000; ++i) {
+    legado::Conta c;
+    c.id = id('c');
+    c.categoria = legado::todas_as_categorias[i % 13];
+    c.servico = "Serviço número " + std::to_string(i);
+    c.catalogo = "servico-" + std::to_string(i % 40);
+    c.login = "maria.santos" + std::to_string(i) + "@exemplo.com.br";
+    c.senha = "Tr0ub4dor&3-" + std::to_string(i * 7919);
+    c.acesso = "Código pelo celular da Ana; códigos de recuperação na gaveta";
+    c.destino = legado::todos_os_destinos[i % 7];
+    c.responsavel = "p" + std::to_string(4001 + i % 500);
+    c.instrucoes = "Baixar as fotos, depois encerrar a conta e avisar os contatos.";
+    c.custo = "R$ 29,90 por mês";
+    inv.contas.push_back(std::move(c));
+  }
+  for (int i = 0; i < 1000; ++i) {
+    inv.documentos.push_back({id('d'), "Escritura do imóvel " + std::to_string(i),
+                              "Cofre do banco, pasta azul", "Registrada em cartório"});
+  }
+  for (int i = 0; i < 500; ++i) {
+    inv.pessoas.push_back({id('p'), "Pessoa " + std::to_string(i), "Prima",
+                           "+55 11 91234-5678", i % 5 == 0, "Mora em Campinas"});
+  }
+  for (int i = 0; i < 500; ++i) {
+    inv.mensagens.push_back({id('m'), "p" + std::to_string(4001 + i), "Para você",
+                             std::string(400, 'm')});
+  }
+  return inv;
+}
+
+void SelarEAbrirInventario5000(benchmark::State& estado) {
+  const legado::Inventario inv = inventario_grande();
+  legado::Chave chave = legado::Chave::aleatoria();
+  legado::Cofre cofre;
+  cofre.formato = "vorlen-legacy";
+  cofre.versao = 1;
+  cofre.id = "0a1b2c3d4e5f6071";
+  for (auto _ : estado) {
+    legado::selar_inventario(cofre, chave, inv, 20000);
+    auto aberto = legado::abrir_inventario(cofre, chave);
+    if (!aberto || aberto->contas.size() != 3000) estado.SkipWithError("não abriu");
+    benchmark::DoNotOptimize(aberto);
+  }
+  estado.counters["bytes_selados"] = static_cast<double>(cofre.conteudo.cifra.size());
+}
+BENCHMARK(SelarEAbrirInventario5000)->Unit(benchmark::kMillisecond);
+
+void GravarCofre5000(benchmark::State& estado) {
+  const legado::Inventario inv = inventario_grande();
+  legado::Chave chave = legado::Chave::aleatoria();
+  legado::Cofre cofre;
+  cofre.formato = "vorlen-legacy";
+  cofre.versao = 1;
+  cofre.id = "0a1b2c3d4e5f6071";
+  cofre.senha.kdf = legado::Kdf{65536, 3, 1, std::vector<unsigned char>(16, 1)};
+  legado::selar_inventario(cofre, chave, inv, 20000);
+  const auto pasta = std::filesystem::temp_directory_path() / "cofre-bench";
+  const std::string caminho = (pasta / "0a1b2c3d4e5f6071.legado").string();
+  for (auto _ : estado) {
+    if (!legado::gravar_cofre(cofre, caminho)) estado.SkipWithError("não gravou");
+  }
+  estado.counters["bytes_do_arquivo"] = static_cast<double>(std::filesystem::file_size(caminho));
+  std::filesystem::remove_all(pasta);
+}
+BENCHMARK(GravarCofre5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
