@@ -67,4 +67,53 @@ Resultado<Chave> chave_dos_cartoes(std::string_view id_kit, std::span<const std:
   return chave;
 }
 
+Resultado<KitGerado> gerar_kit(Cofre& cofre, const Inventario& conteudo, std::string_view senha,
+                               std::uint8_t minimo, std::uint8_t total, std::int64_t hoje) {
+  {
+    // Only whether the password opens matters; the key it yields is wiped right here.
+    auto aberto = abrir_com_senha(cofre, senha);
+    if (!aberto) return std::unexpected(std::move(aberto.error()));
+  }
+  return gerar_kit_com_senha_conferida(cofre, conteudo, senha, minimo, total, hoje);
+}
+
+Resultado<KitGerado> gerar_kit_com_senha_conferida(Cofre& cofre, const Inventario& conteudo,
+                                                   std::string_view senha, std::uint8_t minimo,
+                                                   std::uint8_t total, std::int64_t hoje) {
+  if (auto quantos = conferir_quantos(minimo, total); !quantos) {
+    return std::unexpected(std::move(quantos.error()));
+  }
+  KitGerado novo;
+  novo.chave = Chave::aleatoria();
+  std::array<std::uint8_t, 4> id_kit{};
+  bytes_aleatorios(id_kit);
+  const std::vector<Cartao> cartoes = repartir_em_cartoes(novo.chave, id_kit, minimo, total);
+
+  // The only step that can still fail comes before anything of the record is replaced.
+  auto bloco = selar_com_senha(dados_associados(cofre.versao, cofre.id), senha, novo.chave);
+  if (!bloco) return std::unexpected(std::move(bloco.error()));
+  cofre.senha = std::move(*bloco);
+  selar_inventario(cofre, novo.chave, conteudo, hoje);
+  novo.kit = Kit{id_do_kit(id_kit), minimo, total, hoje, std::nullopt, std::nullopt};
+  cofre.kit = novo.kit;
+
+  novo.cartoes.reserve(cartoes.size());
+  for (const Cartao& cartao : cartoes) novo.cartoes.push_back(codificar_cartao(cartao));
+  return novo;
+}
+
+Resultado<CofreAberto> abrir_com_cartoes(const Cofre& cofre, std::span<const std::string> textos) {
+  if (!cofre.kit) return std::unexpected(CartaoInvalido{traduzir_chave("motivo-sem-kit")});
+  auto chave = chave_dos_cartoes(cofre.kit->id, textos);
+  if (!chave) return std::unexpected(std::move(chave.error()));
+  auto conteudo = abrir_inventario(cofre, *chave);
+  if (!conteudo) {
+    if (std::holds_alternative<SenhaErrada>(conteudo.error())) {
+      return std::unexpected(CartaoInvalido{traduzir_chave("motivo-kit-refeito")});
+    }
+    return std::unexpected(std::move(conteudo.error()));
+  }
+  return CofreAberto{std::move(*conteudo), std::move(*chave)};
+}
+
 }  // namespace legado

@@ -168,3 +168,191 @@ TEST(ChaveDosCartoes, RecusasNaOrdem) {
 
 }  // namespace
 }  // namespace legado
+
+namespace legado {
+namespace {
+
+constexpr std::int64_t hoje = 20000;
+constexpr std::string_view senha = "uma senha longa";
+
+Inventario conteudo_de_teste() {
+  Inventario inv;
+  inv.dono.nome = "Ana";
+  Conta c;
+  c.id = "c1";
+  c.servico = "Banco";
+  c.senha = "segredo";
+  inv.contas.push_back(c);
+  inv.desejos = "flores";
+  inv.n = 1;
+  return inv;
+}
+
+// A vault sealed with small derivation parameters (cheap to open), at edition 5, with its
+// key beside it.
+struct CofreDeTeste {
+  Cofre cofre;
+  Chave chave = Chave::aleatoria();
+  Inventario conteudo = conteudo_de_teste();
+
+  CofreDeTeste() {
+    cofre.formato = "vorlen-legacy";
+    cofre.versao = 1;
+    cofre.id = "0a1b2c3d4e5f6071";
+    cofre.rotulo = "Teste";
+    cofre.edicao = 4;
+    Kdf kdf{8, 1, 1, std::vector<unsigned char>(16, 7)};
+    const auto derivada = derivar_chave(senha, kdf);
+    cofre.senha = PelaSenha{kdf, selar(*derivada, chave.bytes(), dados_associados(1, cofre.id))};
+    selar_inventario(cofre, chave, conteudo, 100);
+  }
+
+  // A kit of `minimo` of `total` cards for the vault's key, set on the record by hand.
+  std::vector<std::string> dar_kit(std::uint8_t minimo, std::uint8_t total) {
+    cofre.kit = Kit{"7F3A91C2", minimo, total, 100, std::nullopt, std::nullopt};
+    return fazer_textos(chave, minimo, total);
+  }
+
+  static std::vector<std::string> fazer_textos(const Chave& chave, std::uint8_t minimo,
+                                               std::uint8_t total) {
+    std::vector<std::string> textos;
+    for (const Cartao& c : repartir_em_cartoes(chave, kit_a, minimo, total)) {
+      textos.emplace_back(codificar_cartao(c).vista());
+    }
+    return textos;
+  }
+};
+
+std::string erro_de(const Resultado<CofreAberto>& r) {
+  return r ? std::string("opened") : erro_para_json(r.error());
+}
+
+std::string motivo(std::string_view chave) {
+  return erro_para_json(CartaoInvalido{traduzir_chave(chave)});
+}
+
+TEST(AbrirComCartoes, AbreComAChaveDoCofre) {
+  CofreDeTeste t;
+  const auto textos = t.dar_kit(2, 3);
+  // The threshold on the cards counts, not the one recorded in the kit.
+  t.cofre.kit->minimo = 3;
+  const std::vector<std::string> dois = {"", textos[2], " ", textos[0]};
+  const auto aberto = abrir_com_cartoes(t.cofre, dois);
+  ASSERT_TRUE(aberto.has_value()) << erro_de(aberto);
+  EXPECT_TRUE(std::ranges::equal(aberto->chave.bytes(), t.chave.bytes()));
+  EXPECT_TRUE(aberto->inventario == t.conteudo);
+}
+
+TEST(AbrirComCartoes, RecusasDoCofre) {
+  CofreDeTeste t;
+  const std::vector<std::string> ruins = {"U", "abc"};
+  EXPECT_EQ(erro_de(abrir_com_cartoes(t.cofre, ruins)), motivo("motivo-sem-kit"));
+
+  // Right kit id, shares of another key: the content does not open.
+  const auto textos = t.dar_kit(2, 2);
+  const auto alheios = CofreDeTeste::fazer_textos(Chave::aleatoria(), 2, 2);
+  EXPECT_EQ(erro_de(abrir_com_cartoes(t.cofre, alheios)), motivo("motivo-kit-refeito"));
+
+  // A card error comes before anything about the content.
+  const std::vector<std::string> com_erro = {textos[0], textos[1].substr(0, 20)};
+  EXPECT_EQ(erro_de(abrir_com_cartoes(t.cofre, com_erro)),
+            erro_para_json(CartaoInvalido{traduzir_chave("motivo-tamanho-cartao",
+                                                         Argumentos().numero("n", 18))}));
+
+  // Content that opens but is not a content record: the opening's own error.
+  const std::string_view lixo = "[1,2";
+  t.cofre.conteudo = selar(t.chave, {reinterpret_cast<const unsigned char*>(lixo.data()), lixo.size()},
+                           dados_associados(1, t.cofre.id));
+  const auto r = abrir_com_cartoes(t.cofre, textos);
+  ASSERT_FALSE(r.has_value());
+  EXPECT_TRUE(std::holds_alternative<ArquivoInvalido>(r.error())) << erro_de(r);
+}
+
+TEST(GerarKit, RecusasDeixamOCofreComoEstava) {
+  CofreDeTeste t;
+  const std::string antes = cofre_em_json(t.cofre);
+  const auto recusa = [&](std::string_view s, int minimo, int total) {
+    const auto r = gerar_kit(t.cofre, t.conteudo, s, static_cast<std::uint8_t>(minimo),
+                             static_cast<std::uint8_t>(total), hoje);
+    EXPECT_EQ(cofre_em_json(t.cofre), antes);
+    return r ? std::string("made") : erro_para_json(r.error());
+  };
+  // The password is checked first.
+  EXPECT_EQ(recusa("outra senha longa", 1, 1), erro_para_json(SenhaErrada{}));
+  EXPECT_EQ(recusa("", 2, 3), erro_para_json(SenhaErrada{}));
+  for (const auto& [minimo, total] : {std::pair<int, int>{1, 1}, {1, 3}, {2, 11}, {3, 2}, {0, 0}, {11, 11}}) {
+    EXPECT_EQ(recusa(senha, minimo, total), quantos()) << minimo << "/" << total;
+  }
+}
+
+TEST(GerarKit, SenhaECartoesNovosAbremECartoesAntigosNao) {
+  CofreDeTeste t;
+  const auto antigos = t.dar_kit(2, 2);
+  const std::vector<unsigned char> sal_antigo = t.cofre.senha.kdf.sal;
+
+  const auto feito = gerar_kit(t.cofre, t.conteudo, senha, 3, 5, hoje);
+  ASSERT_TRUE(feito.has_value()) << erro_para_json(feito.error());
+  EXPECT_EQ(t.cofre.edicao, 6u);
+  EXPECT_EQ(t.cofre.alterado, hoje);
+  ASSERT_TRUE(t.cofre.kit.has_value());
+  const Kit kit = *t.cofre.kit;
+  EXPECT_EQ(kit.id, feito->kit.id);
+  EXPECT_EQ(kit.id.size(), 8u);
+  EXPECT_EQ(kit.id.find_first_not_of("0123456789ABCDEF"), std::string::npos);
+  EXPECT_EQ(kit.minimo, 3);
+  EXPECT_EQ(kit.total, 5);
+  EXPECT_EQ(kit.criado, hoje);
+  EXPECT_FALSE(kit.copia.has_value());
+  EXPECT_FALSE(kit.copia_em.has_value());
+  // The new password block has the parameters of new vaults and a new salt.
+  EXPECT_EQ(t.cofre.senha.kdf.m, 65536u);
+  EXPECT_EQ(t.cofre.senha.kdf.t, 3u);
+  EXPECT_EQ(t.cofre.senha.kdf.p, 1u);
+  EXPECT_EQ(t.cofre.senha.kdf.sal.size(), 16u);
+  EXPECT_NE(t.cofre.senha.kdf.sal, sal_antigo);
+  EXPECT_FALSE(std::ranges::equal(feito->chave.bytes(), t.chave.bytes()));
+
+  ASSERT_EQ(feito->cartoes.size(), 5u);
+  std::vector<std::string> textos;
+  for (std::size_t i = 0; i < feito->cartoes.size(); ++i) {
+    textos.emplace_back(feito->cartoes[i].vista());
+    const auto lido = ler_cartao(textos.back());
+    ASSERT_TRUE(lido.has_value());
+    EXPECT_EQ(lido->numero, i + 1);
+    EXPECT_EQ(id_do_kit(lido->id_kit), kit.id);
+  }
+
+  const auto pela_senha = abrir_com_senha(t.cofre, senha);
+  ASSERT_TRUE(pela_senha.has_value());
+  EXPECT_TRUE(pela_senha->inventario == t.conteudo);
+  EXPECT_TRUE(std::ranges::equal(pela_senha->chave.bytes(), feito->chave.bytes()));
+
+  const std::vector<std::string> tres = {textos[4], textos[1], textos[3]};
+  const auto pelos_cartoes = abrir_com_cartoes(t.cofre, tres);
+  ASSERT_TRUE(pelos_cartoes.has_value()) << erro_de(pelos_cartoes);
+  EXPECT_TRUE(pelos_cartoes->inventario == t.conteudo);
+  EXPECT_TRUE(std::ranges::equal(pelos_cartoes->chave.bytes(), feito->chave.bytes()));
+
+  const std::vector<std::string> dois = {textos[0], textos[2]};
+  EXPECT_EQ(erro_de(abrir_com_cartoes(t.cofre, dois)), erro_para_json(PoucosCartoes{3, 2}));
+
+  // The cards of the earlier kit name both kits.
+  EXPECT_EQ(erro_de(abrir_com_cartoes(t.cofre, antigos)),
+            erro_para_json(CartaoInvalido{traduzir_chave(
+                "motivo-outro-kit",
+                Argumentos().numero("cartao", 1).texto("kit_cartao", "7F3A91C2").texto("kit", kit.id))}));
+
+  // The variant for a caller that has checked the password itself makes a kit the same way.
+  const auto de_novo = gerar_kit_com_senha_conferida(t.cofre, t.conteudo, senha, 2, 2, hoje + 1);
+  ASSERT_TRUE(de_novo.has_value());
+  EXPECT_EQ(t.cofre.edicao, 7u);
+  EXPECT_EQ(t.cofre.kit->criado, hoje + 1);
+  EXPECT_NE(t.cofre.kit->id, kit.id);
+  std::vector<std::string> novos;
+  for (const auto& c : de_novo->cartoes) novos.emplace_back(c.vista());
+  EXPECT_TRUE(abrir_com_cartoes(t.cofre, novos).has_value());
+  EXPECT_FALSE(abrir_com_cartoes(t.cofre, tres).has_value());
+}
+
+}  // namespace
+}  // namespace legado

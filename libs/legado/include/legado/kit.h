@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "legado/cartao.h"
+#include "legado/cofre.h"
 #include "legado/cripto.h"
 #include "legado/erro.h"
+#include "legado/registros.h"
 
 namespace legado {
 
@@ -39,5 +41,37 @@ std::vector<Cartao> repartir_em_cartoes(const Chave& chave, std::array<std::uint
 // make the key; later ones are only read and checked for their kit. Cards of the right kit
 // but of another key give some other key: only opening the content can tell.
 Resultado<Chave> chave_dos_cartoes(std::string_view id_kit, std::span<const std::string> textos);
+
+// A kit just made: the `Kit` now on the vault, the card texts in card-number order (they
+// carry the shares: wiping storage), and the new vault key.
+struct KitGerado {
+  Kit kit;
+  std::vector<TextoSecreto> cartoes;
+  Chave chave;
+};
+
+// Makes a new kit for `cofre`, whose open content is `conteudo`. In this order: `senha` must
+// open the password block (abrir_com_senha: `senha_errada` or that opening's error; what it
+// opens is dropped and its key wiped at once); the counts must pass conferir_quantos; then a
+// new random vault key and kit id, the cards, a new password block for the new key (fresh
+// salt, default parameters), the content resealed under the new key (`edicao` + 1,
+// `alterado` = `hoje`) and the new `Kit` (`criado` = `hoje`, no copy yet) replacing any
+// earlier one. On any failure `cofre` is unchanged and the new key is wiped; on success it
+// has been changed in place, and the earlier cards no longer match it.
+Resultado<KitGerado> gerar_kit(Cofre& cofre, const Inventario& conteudo, std::string_view senha,
+                               std::uint8_t minimo, std::uint8_t total, std::int64_t hoje);
+
+// gerar_kit for a caller that has just opened the password block with `senha` itself, so
+// that the password costs one derivation less: every step but the password check.
+Resultado<KitGerado> gerar_kit_com_senha_conferida(Cofre& cofre, const Inventario& conteudo,
+                                                   std::string_view senha, std::uint8_t minimo,
+                                                   std::uint8_t total, std::int64_t hoje);
+
+// Opens `cofre` with typed cards, exactly as entered (blank entries included). A vault
+// without a kit gives "motivo-sem-kit" before any card is read; then chave_dos_cartoes'
+// refusals against the kit's id; then the content is opened with the rebuilt key: content
+// that does not open gives "motivo-kit-refeito", any other error of abrir_inventario is
+// passed on. The password block plays no part. The rebuilt key is wiped on every failure.
+Resultado<CofreAberto> abrir_com_cartoes(const Cofre& cofre, std::span<const std::string> textos);
 
 }  // namespace legado
