@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -50,31 +51,52 @@ void CryptoPwhashDireto(benchmark::State& estado) {
 }
 BENCHMARK(CryptoPwhashDireto)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-// Both calls alternate within one run, so that the load of the machine weighs on both
-// alike; the counter `razao` is our time over libsodium's (goal: at most 1.05).
+// Both calls alternate within one run, each going first every other time, so that the
+// load of the machine and the order weigh on both alike. `razao` is our total time over
+// libsodium's; `razao_minimos` compares the fastest call of each, which a busy machine
+// disturbs least (goal: at most 1.05).
 void RazaoDerivarSobrePwhash(benchmark::State& estado) {
   using relogio = std::chrono::steady_clock;
   const legado::Kdf kdf = kdf_padrao();
   unsigned char saida[32];
-  relogio::duration nosso{}, direto{};
-  for (auto _ : estado) {
+  const auto nosso = [&] {
     const auto t0 = relogio::now();
     auto chave = legado::derivar_chave(senha_de_medida, kdf);
     benchmark::DoNotOptimize(chave);
-    const auto t1 = relogio::now();
+    return relogio::now() - t0;
+  };
+  const auto direto = [&] {
+    const auto t0 = relogio::now();
     const int r = crypto_pwhash(saida, sizeof saida, senha_de_medida.data(), senha_de_medida.size(),
                                 kdf.sal.data(), kdf.t, std::size_t{kdf.m} * 1024u,
                                 crypto_pwhash_ALG_ARGON2ID13);
     benchmark::DoNotOptimize(r);
     benchmark::DoNotOptimize(saida);
-    const auto t2 = relogio::now();
-    nosso += t1 - t0;
-    direto += t2 - t1;
+    return relogio::now() - t0;
+  };
+  relogio::duration total_nosso{}, total_direto{};
+  relogio::duration minimo_nosso = relogio::duration::max(), minimo_direto = minimo_nosso;
+  bool nosso_primeiro = true;
+  for (auto _ : estado) {
+    relogio::duration a, b;
+    if (nosso_primeiro) {
+      a = nosso();
+      b = direto();
+    } else {
+      b = direto();
+      a = nosso();
+    }
+    nosso_primeiro = !nosso_primeiro;
+    total_nosso += a;
+    total_direto += b;
+    minimo_nosso = std::min(minimo_nosso, a);
+    minimo_direto = std::min(minimo_direto, b);
   }
-  estado.counters["razao"] = std::chrono::duration<double>(nosso).count() /
-                             std::chrono::duration<double>(direto).count();
+  const auto segundos = [](relogio::duration d) { return std::chrono::duration<double>(d).count(); };
+  estado.counters["razao"] = segundos(total_nosso) / segundos(total_direto);
+  estado.counters["razao_minimos"] = segundos(minimo_nosso) / segundos(minimo_direto);
 }
-BENCHMARK(RazaoDerivarSobrePwhash)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+BENCHMARK(RazaoDerivarSobrePwhash)->Unit(benchmark::kMillisecond)->MinTime(10.0);
 
 // A content of 5,000 records with texts of everyday length.
 legado::Inventario inventario_grande() {

@@ -135,6 +135,20 @@ TEST(LerCofre, RecusasComOTextoDoLeitor) {
   }
 }
 
+TEST(LerCofre, MotivoNoIdiomaAtual) {
+  const std::string antes(idioma_atual());
+  definir_idioma("en");
+  auto cofre = ler_cofre(fixture("formato-maiusculo.legado"));
+  ASSERT_FALSE(cofre.has_value());
+  EXPECT_EQ(mensagem_de(cofre.error()), "unknown format");
+  definir_idioma("pt-BR");
+  cofre = ler_cofre(fixture("versao-2.legado"));
+  ASSERT_FALSE(cofre.has_value());
+  EXPECT_EQ(mensagem_de(cofre.error()),
+            "o arquivo é de uma versão mais nova do Vorlen Devevi; atualize o app");
+  definir_idioma(antes);
+}
+
 TEST(LerCofre, FormasAceitasLeemOMesmoRegistro) {
   const auto base = ler_cofre(fixture("cofre-pequeno.legado"));
   ASSERT_TRUE(base.has_value()) << mensagem_de(base.error());
