@@ -1,0 +1,147 @@
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "legado/arquivos.h"
+#include "legado/datas.h"
+#include "legado/idioma.h"
+#include "legado/pagina_dos_cartoes.h"
+
+namespace legado {
+namespace {
+
+// Fixture pages are broken into lines after their tags so that they can be read; the line
+// feeds are not part of the page.
+std::string pagina_esperada(const std::string& nome) {
+  std::ifstream f(std::string(LEGADO_FIXTURES) + "/" + nome, std::ios::binary);
+  EXPECT_TRUE(f.good()) << nome;
+  std::stringstream s;
+  s << f.rdbuf();
+  std::string texto = s.str();
+  std::erase(texto, '\n');
+  return texto;
+}
+
+std::string ler(const std::string& caminho) {
+  std::ifstream f(caminho, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+Kit kit_de_2_de_3() {
+  Kit kit;
+  kit.id = "3F9A0C21";
+  kit.minimo = 2;
+  kit.total = 3;
+  kit.criado = 19700;
+  return kit;
+}
+
+const std::vector<std::string> tres_cartoes = {
+    "1ABCDE-FGHJKM-NPQRST-VWXYZ0-123456-789ABC-DEFGHJ-KMNPQR-STVWXY-Z01234-56789A",
+    "2ABCDE-FGHJKM-NPQRST-VWXYZ0-123456-789ABC-DEFGHJ-KMNPQR-STVWXY-Z01234-56789A",
+    "3ABCDE-FGHJKM-NPQRST-VWXYZ0-123456-789ABC-DEFGHJ-KMNPQR-STVWXY-Z01234-56789A"};
+
+TEST(PaginaDosCartoes, PaginaInteiraIgualAoEsperado) {
+  // Names: one with blanks around it, one empty, one of blanks only.
+  const std::vector<std::string> nomes = {" João Souza ", "", "  "};
+  for (const std::string idioma : {"pt-BR", "ar"}) {
+    definir_idioma(idioma);
+    EXPECT_EQ(montar_pagina_dos_cartoes("Cofre da família", kit_de_2_de_3(), tres_cartoes,
+                                        nomes, 19782),
+              pagina_esperada("cartoes-tres." + idioma + ".html"))
+        << idioma;
+  }
+  definir_idioma("pt-BR");
+}
+
+TEST(PaginaDosCartoes, NomesAMaisOuAMenosENenhumCartao) {
+  const std::string para = " \xC2\xB7 ";
+  auto guardioes = [&](const std::vector<std::string>& cartoes,
+                       const std::vector<std::string>& nomes) {
+    const std::string pagina =
+        montar_pagina_dos_cartoes("R", kit_de_2_de_3(), cartoes, nomes, 19782);
+    std::vector<bool> com_nome;
+    for (std::size_t i = pagina.find("<small>"); i != std::string::npos;
+         i = pagina.find("<small>", i + 1)) {
+      const std::size_t fim = pagina.find("</small>", i);
+      com_nome.push_back(pagina.substr(i, fim - i).find(para) != std::string::npos);
+    }
+    return com_nome;
+  };
+  EXPECT_EQ(guardioes(tres_cartoes, {"Ana"}), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(guardioes({tres_cartoes[0]}, {"Ana", "Bia", "Caio"}), (std::vector<bool>{true}));
+  // More cards than the kit made: all printed, numbered by the cards given.
+  const std::vector<std::string> cinco(5, tres_cartoes[0]);
+  const std::string pagina = montar_pagina_dos_cartoes("R", kit_de_2_de_3(), cinco, {}, 19782);
+  EXPECT_EQ(guardioes(cinco, {}).size(), 5u);
+  const std::string quinto = traduzir_chave(
+      "cartoes-titulo", Argumentos().numero("n", 5).numero("total", 5).texto("rotulo", "R"));
+  EXPECT_NE(pagina.find("<h1>" + quinto + "</h1>"), std::string::npos);
+
+  const std::string vazia = montar_pagina_dos_cartoes("R", kit_de_2_de_3(), {}, {}, 19782);
+  EXPECT_TRUE(vazia.ends_with("</style></head><body></body></html>"));
+}
+
+TEST(PaginaDosCartoes, TextosComMarcacaoNuncaViramMarcacao) {
+  const std::string perigoso = "<b>A&B \"q\" 'a'\nZ</b>";
+  const std::string inocente = "xbxA.B .q. 'a'\nZxxbx";
+  auto contar = [](const std::string& s, char c) { return std::count(s.begin(), s.end(), c); };
+  auto montar = [&](const std::string& v) {
+    const std::vector<std::string> cartoes = {v + "-x-" + v, v};
+    const std::vector<std::string> nomes = {v};
+    return montar_pagina_dos_cartoes(v, kit_de_2_de_3(), cartoes, nomes, 19782);
+  };
+  const std::string com_marcas = montar(perigoso);
+  const std::string sem_marcas = montar(inocente);
+  EXPECT_EQ(contar(com_marcas, '<'), contar(sem_marcas, '<'));
+  EXPECT_EQ(contar(com_marcas, '>'), contar(sem_marcas, '>'));
+  EXPECT_EQ(contar(com_marcas, '"'), contar(sem_marcas, '"'));
+  // The card text: only its hyphens become blanks, then it is escaped.
+  EXPECT_NE(com_marcas.find("<div class=\"cod\">&lt;b&gt;A&amp;B &quot;q&quot; 'a'\nZ&lt;/b&gt; x "
+                            "&lt;b&gt;A&amp;B"),
+            std::string::npos);
+  // The guardian's name is escaped once, with the whole subtitle.
+  EXPECT_EQ(com_marcas.find("&amp;amp;"), std::string::npos);
+}
+
+TEST(PaginaDosCartoes, GravaComADataDeHojeSemSubstituir) {
+  char modelo[] = "/tmp/legado-cartoes-XXXXXX";
+  ASSERT_NE(mkdtemp(modelo), nullptr);
+  const std::string pasta = modelo;
+  std::ofstream(pasta + "/cartoes.html") << "antigo";
+  definir_idioma("de");
+
+  Cofre cofre;
+  cofre.rotulo = "Familie";
+  cofre.kit = kit_de_2_de_3();
+  const auto antes = dia_de_hoje();
+  const auto gravado = pagina_dos_cartoes(cofre, tres_cartoes, {}, pasta + "/cartoes.html");
+  const auto depois = dia_de_hoje();
+  ASSERT_TRUE(gravado.has_value());
+  EXPECT_EQ(*gravado, pasta + "/cartoes (2).html");
+  EXPECT_EQ(ler(pasta + "/cartoes.html"), "antigo");
+  const std::string pagina = ler(*gravado);
+  EXPECT_TRUE(
+      pagina == montar_pagina_dos_cartoes("Familie", *cofre.kit, tres_cartoes, {}, antes) ||
+      pagina == montar_pagina_dos_cartoes("Familie", *cofre.kit, tres_cartoes, {}, depois));
+  EXPECT_NE(pagina.find(formatar_dia(depois, "de")), std::string::npos);
+
+  cofre.kit.reset();
+  const auto sem_kit = pagina_dos_cartoes(cofre, tres_cartoes, {}, pasta + "/cartoes.html");
+  ASSERT_FALSE(sem_kit.has_value());
+  ASSERT_TRUE(std::holds_alternative<NaoExiste>(sem_kit.error()));
+  EXPECT_EQ(std::get<NaoExiste>(sem_kit.error()).id, "kit");
+
+  definir_idioma("pt-BR");
+  std::system(("rm -rf '" + pasta + "'").c_str());
+}
+
+}  // namespace
+}  // namespace legado
