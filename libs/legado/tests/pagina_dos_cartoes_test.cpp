@@ -10,6 +10,7 @@
 #include "legado/arquivos.h"
 #include "legado/datas.h"
 #include "legado/idioma.h"
+#include "legado/pagina.h"
 #include "legado/pagina_dos_cartoes.h"
 
 namespace legado {
@@ -62,30 +63,39 @@ TEST(PaginaDosCartoes, PaginaInteiraIgualAoEsperado) {
 }
 
 TEST(PaginaDosCartoes, NomesAMaisOuAMenosENenhumCartao) {
-  const std::string para = " \xC2\xB7 ";
-  auto guardioes = [&](const std::vector<std::string>& cartoes,
-                       const std::vector<std::string>& nomes) {
-    const std::string pagina =
-        montar_pagina_dos_cartoes("R", kit_de_2_de_3(), cartoes, nomes, 19782);
-    std::vector<bool> com_nome;
+  const Kit kit = kit_de_2_de_3();
+  const std::string sub = traduzir_chave("cartoes-sub", Argumentos()
+                                                          .texto("kit", kit.id)
+                                                          .numero("minimo", kit.minimo)
+                                                          .texto("data", formatar_dia(19782, "pt-BR")));
+  auto com_guardiao = [&](const std::string& nome) {
+    return escapar_html(sub + " \xC2\xB7 " +
+                        traduzir_chave("cartoes-para", Argumentos().texto("nome", nome)));
+  };
+  auto subtitulos = [&](const std::vector<std::string>& cartoes,
+                        const std::vector<std::string>& nomes) {
+    const std::string pagina = montar_pagina_dos_cartoes("R", kit, cartoes, nomes, 19782);
+    std::vector<std::string> achados;
     for (std::size_t i = pagina.find("<small>"); i != std::string::npos;
          i = pagina.find("<small>", i + 1)) {
-      const std::size_t fim = pagina.find("</small>", i);
-      com_nome.push_back(pagina.substr(i, fim - i).find(para) != std::string::npos);
+      achados.push_back(pagina.substr(i + 7, pagina.find("</small>", i) - i - 7));
     }
-    return com_nome;
+    return achados;
   };
-  EXPECT_EQ(guardioes(tres_cartoes, {"Ana"}), (std::vector<bool>{true, false, false}));
-  EXPECT_EQ(guardioes({tres_cartoes[0]}, {"Ana", "Bia", "Caio"}), (std::vector<bool>{true}));
+  const std::string sem = escapar_html(sub);
+  EXPECT_EQ(subtitulos(tres_cartoes, {"Ana"}),
+            (std::vector<std::string>{com_guardiao("Ana"), sem, sem}));
+  EXPECT_EQ(subtitulos({tres_cartoes[0]}, {"\tAna ", "Bia", "Caio"}),
+            (std::vector<std::string>{com_guardiao("Ana")}));
   // More cards than the kit made: all printed, numbered by the cards given.
   const std::vector<std::string> cinco(5, tres_cartoes[0]);
-  const std::string pagina = montar_pagina_dos_cartoes("R", kit_de_2_de_3(), cinco, {}, 19782);
-  EXPECT_EQ(guardioes(cinco, {}).size(), 5u);
+  EXPECT_EQ(subtitulos(cinco, {}).size(), 5u);
+  const std::string pagina = montar_pagina_dos_cartoes("R", kit, cinco, {}, 19782);
   const std::string quinto = traduzir_chave(
       "cartoes-titulo", Argumentos().numero("n", 5).numero("total", 5).texto("rotulo", "R"));
-  EXPECT_NE(pagina.find("<h1>" + quinto + "</h1>"), std::string::npos);
+  EXPECT_NE(pagina.find("<h1>" + escapar_html(quinto) + "</h1>"), std::string::npos);
 
-  const std::string vazia = montar_pagina_dos_cartoes("R", kit_de_2_de_3(), {}, {}, 19782);
+  const std::string vazia = montar_pagina_dos_cartoes("R", kit, {}, {}, 19782);
   EXPECT_TRUE(vazia.ends_with("</style></head><body></body></html>"));
 }
 
