@@ -3,7 +3,6 @@
 // given, which it only reads; keeps no state.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,13 +11,6 @@
 #include "legado/registros.h"
 
 namespace legado {
-
-// The order in which the guide (and the account editor) shows account categories.
-inline constexpr std::array<Categoria, 13> ordem_das_categorias = {
-    Categoria::email,      Categoria::celular, Categoria::senhas,       Categoria::banco,
-    Categoria::investimento, Categoria::cripto, Categoria::nuvem,      Categoria::rede,
-    Categoria::assinatura, Categoria::compras, Categoria::governo,      Categoria::trabalho,
-    Categoria::outro};
 
 // The guide of `inventario`, dated `hoje` (a day number): first steps of the owner's
 // country, wishes, people, accounts by category, payments to cancel, documents, messages
