@@ -46,13 +46,6 @@ const Pessoa* pessoa_de_id(const Inventario& inv, std::string_view id) {
   return nullptr;
 }
 
-const Base* entrada_do_catalogo(std::string_view id) {
-  for (const auto& base : catalogo_de_servicos().servicos) {
-    if (base.id == id) return &base;
-  }
-  return nullptr;
-}
-
 void linha_da_conta(std::string& s, const Inventario& inv, const Conta& c, bool com_senhas) {
   s += "<tr><td><b>";
   s += escapar_html(c.servico);
@@ -96,7 +89,7 @@ void linha_da_conta(std::string& s, const Inventario& inv, const Conta& c, bool 
     s += "<br>";
   }
   if (c.catalogo) {
-    if (const Base* base = entrada_do_catalogo(*c.catalogo)) {
+    if (const Base* base = servico_do_catalogo(*c.catalogo)) {
       const Servico servico = servico_traduzido(*base);
       s += "<small>";
       s += escapar_html(servico.recurso);
