@@ -1,42 +1,69 @@
 #include "comandos.h"
 
-#include "estado.h"
+#include <array>
+
+#include "corpos.h"
 #include "legado/escritor_json.h"
-#include "legado/produto.h"
 
 namespace legado {
 namespace {
 
-std::string texto_json(std::string_view texto) {
-  std::string s;
-  escrever_texto_json(texto, s);
-  return s;
-}
+struct Comando {
+  std::string_view nome;
+  Resposta (*corpo)(Estado&, Chamada&);
+};
 
-Resposta sobre() {
-  EscritorJson j;
-  j.abrir_objeto();
-  j.campo("url").texto(site_do_produto);
-  j.campo("versao").texto(versao_do_produto);
-  j.campo("senha_minima").numero(senha_minima);
-  j.campo("servicos_conferidos").texto("");
-  j.fechar_objeto();
-  return {true, std::move(j).texto_final()};
-}
+constexpr std::array<Comando, 31> tabela = {{
+    {"sobre", corpos::sobre},
+    {"paises", corpos::paises},
+    {"catalogo", corpos::catalogo},
+    {"primeiros_passos", corpos::primeiros_passos},
+    {"definir_idioma", corpos::definir_idioma},
+    {"abrir_link", corpos::abrir_link},
+    {"abrir_pagina", corpos::abrir_pagina},
+    {"cofres", corpos::cofres},
+    {"criar_cofre", corpos::criar_cofre},
+    {"abrir_cofre", corpos::abrir_cofre},
+    {"abrir_legado", corpos::abrir_legado},
+    {"trazer_cofre", corpos::trazer_cofre},
+    {"redefinir_senha", corpos::redefinir_senha},
+    {"trancar", corpos::trancar},
+    {"apagar_cofre", corpos::apagar_cofre},
+    {"painel", corpos::painel},
+    {"salvar_dono", corpos::salvar_dono},
+    {"marcar_revisado", corpos::marcar_revisado},
+    {"salvar_conta", corpos::salvar_conta},
+    {"apagar_conta", corpos::apagar_conta},
+    {"salvar_documento", corpos::salvar_documento},
+    {"apagar_documento", corpos::apagar_documento},
+    {"salvar_pessoa", corpos::salvar_pessoa},
+    {"apagar_pessoa", corpos::apagar_pessoa},
+    {"salvar_mensagem", corpos::salvar_mensagem},
+    {"apagar_mensagem", corpos::apagar_mensagem},
+    {"trocar_senha", corpos::trocar_senha},
+    {"novo_kit", corpos::novo_kit},
+    {"salvar_cartoes", corpos::salvar_cartoes},
+    {"salvar_copia", corpos::salvar_copia},
+    {"salvar_guia", corpos::salvar_guia},
+}};
 
 }  // namespace
 
-std::optional<Resposta> tratar_comando(Estado&, std::string_view nome, std::string_view) {
-  if (nome == "sobre") return sobre();
+std::optional<Resposta> tratar_comando(Estado& estado, std::string_view nome,
+                                       std::string_view argumentos) {
+  for (const auto& comando : tabela) {
+    if (comando.nome != nome) continue;
+    Chamada chamada(nome, argumentos);
+    return comando.corpo(estado, chamada);
+  }
   return std::nullopt;
 }
 
 Resposta repassar_comando(Estado& estado, std::string_view nome, std::string_view argumentos) {
   if (auto resposta = tratar_comando(estado, nome, argumentos)) return std::move(*resposta);
-  std::string texto = "command ";
-  texto += nome;
-  texto += " not found";
-  return {false, texto_json(texto)};
+  Resposta r;
+  escrever_texto_json("command " + std::string(nome) + " not found", r.json);
+  return r;
 }
 
 }  // namespace legado

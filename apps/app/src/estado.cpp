@@ -14,6 +14,38 @@ std::string juntar(std::string base, std::string_view nome) {
 
 }  // namespace
 
+void descartar_sessao(std::optional<Sessao>& sessao) noexcept {
+  if (!sessao) return;
+  Sessao velha = std::move(*sessao);
+  sessao.reset();
+  velha.caminho = {};
+  velha.cofre = {};
+  velha.chave_do_cofre.apagar();
+  velha.inventario = {};
+}
+
+Erro erro_de_trava() { return Disco{"poisoned lock: another task failed inside"}; }
+
+TravaDaSessao::Guarda::~Guarda() {
+  if (!trava_) return;
+  if (std::uncaught_exceptions() > excecoes_) trava_->envenenada_ = true;
+  trava_->mutex_.unlock();
+}
+
+Resultado<TravaDaSessao::Guarda> TravaDaSessao::travar() {
+  mutex_.lock();
+  if (envenenada_) {
+    mutex_.unlock();
+    return std::unexpected(erro_de_trava());
+  }
+  return Guarda(*this);
+}
+
+void TravaDaSessao::envenenar() noexcept {
+  std::lock_guard trava(mutex_);
+  envenenada_ = true;
+}
+
 std::string calcular_pasta_dados() {
   std::string base;
   if (const char* v = std::getenv("APPDATA")) {

@@ -1,0 +1,73 @@
+#include "sistema.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "legado/erro.h"
+
+extern char** environ;
+
+namespace legado {
+namespace {
+
+std::string& abridor() {
+  static std::string programa = "xdg-open";
+  return programa;
+}
+
+std::string texto_do_erro(int numero) { return std::get<Disco>(erro_de_disco(numero)).mensagem; }
+
+}  // namespace
+
+void trocar_abridor(std::string programa) { abridor() = std::move(programa); }
+
+std::optional<std::string> abrir_no_sistema(std::string_view alvo) {
+  std::string programa = abridor();
+  std::string argumento(alvo);
+  char* argv[] = {programa.data(), argumento.data(), nullptr};
+
+  posix_spawn_file_actions_t acoes;
+  posix_spawn_file_actions_init(&acoes);
+  // The opener inherits nothing of ours beyond the standard streams.
+  posix_spawn_file_actions_addclosefrom_np(&acoes, 3);
+
+  int canal[2];
+  if (pipe2(canal, O_CLOEXEC) != 0) {
+    posix_spawn_file_actions_destroy(&acoes);
+    return texto_do_erro(errno);
+  }
+  // Two steps, so that the opener is never our child: the intermediate process starts it
+  // and ends at once, and the opener, adopted by the system, leaves no zombie behind.
+  const pid_t intermediario = fork();
+  if (intermediario == 0) {
+    close(canal[0]);
+    pid_t abridor_pid;
+    int falha = posix_spawnp(&abridor_pid, programa.c_str(), &acoes, nullptr, argv, environ);
+    (void)!write(canal[1], &falha, sizeof falha);
+    _exit(0);
+  }
+  posix_spawn_file_actions_destroy(&acoes);
+  close(canal[1]);
+  if (intermediario < 0) {
+    const int falha = errno;
+    close(canal[0]);
+    return texto_do_erro(falha);
+  }
+  int falha = 0;
+  ssize_t lidos;
+  do {
+    lidos = read(canal[0], &falha, sizeof falha);
+  } while (lidos < 0 && errno == EINTR);
+  close(canal[0]);
+  while (waitpid(intermediario, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  if (lidos != static_cast<ssize_t>(sizeof falha)) falha = ECHILD;
+  if (falha != 0) return texto_do_erro(falha);
+  return std::nullopt;
+}
+
+}  // namespace legado

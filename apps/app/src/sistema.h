@@ -1,0 +1,19 @@
+// Handing a web address or a saved page to the desktop: the system's opener started with
+// exactly one argument, never through a shell, not waited for and leaving no zombie.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace legado {
+
+// Starts the opener with `alvo` as its one argument and returns at once. Returns the
+// system's text of the failure when the program cannot be started.
+std::optional<std::string> abrir_no_sistema(std::string_view alvo);
+
+// The program abrir_no_sistema starts ("xdg-open" unless replaced). Tests replace it so
+// that nothing is opened on the machine.
+void trocar_abridor(std::string programa);
+
+}  // namespace legado
