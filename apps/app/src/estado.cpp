@@ -24,7 +24,7 @@ void descartar_sessao(std::optional<Sessao>& sessao) noexcept {
   velha.inventario = {};
 }
 
-Erro erro_de_trava() { return Disco{"poisoned lock: another task failed inside"}; }
+Disco erro_de_trava() { return Disco{"poisoned lock: another task failed inside"}; }
 
 TravaDaSessao::Guarda::~Guarda() {
   if (!trava_) return;
@@ -36,7 +36,7 @@ Resultado<TravaDaSessao::Guarda> TravaDaSessao::travar() {
   mutex_.lock();
   if (envenenada_) {
     mutex_.unlock();
-    return std::unexpected(erro_de_trava());
+    return std::unexpected<Erro>(erro_de_trava());
   }
   return Guarda(*this);
 }

@@ -31,7 +31,7 @@ struct Sessao {
 void descartar_sessao(std::optional<Sessao>& sessao) noexcept;
 
 // `disco` {"poisoned lock: another task failed inside"}.
-Erro erro_de_trava();
+Disco erro_de_trava();
 
 // A mutex around the optional open vault with a poison flag. The flag is set when a
 // holder leaves by an exception and is never cleared: from then on every travar() answers

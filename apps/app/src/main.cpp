@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
 #endif
 
   legado::definir_idioma(legado::escolher_idioma(legado::etiqueta_de_idioma()));
-  legado::Estado estado{legado::calcular_pasta_dados()};
+  legado::Estado estado;
+  estado.pasta_dados = legado::calcular_pasta_dados();
 
   std::string erro;
   const int status = legado::shell::executar(estado, automacao, erro);

@@ -1,0 +1,188 @@
+// The commands that need no vault, and the reading of arguments, through tratar_comando.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "comandos.h"
+#include "estado.h"
+#include "legado/idioma.h"
+#include "legado/produto.h"
+#include "sistema.h"
+
+namespace legado {
+namespace {
+
+class Consultas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char modelo[] = "/tmp/legado-consultas-XXXXXX";
+    ASSERT_NE(mkdtemp(modelo), nullptr);
+    pasta = modelo;
+    estado.pasta_dados = pasta + "/dados";
+    // The opener writes how many arguments it got and the first one, and opens nothing.
+    abridor = pasta + "/abridor.sh";
+    std::ofstream(abridor) << "#!/bin/sh\nprintf '%s\\n%s' \"$#\" \"$1\" > '" << pasta
+                           << "/aberto.txt'\n";
+    chmod(abridor.c_str(), 0700);
+    trocar_abridor(abridor);
+    definir_idioma("pt-BR");
+  }
+  void TearDown() override {
+    trocar_abridor("xdg-open");
+    std::system(("rm -rf '" + pasta + "'").c_str());
+  }
+
+  Resposta chamar(std::string_view nome, std::string_view args = "{}") {
+    auto r = tratar_comando(estado, nome, args);
+    EXPECT_TRUE(r.has_value()) << nome;
+    return r.value_or(Resposta{});
+  }
+
+  // What the replaced opener received, once it has run.
+  std::string aberto() {
+    for (int i = 0; i < 200; ++i) {
+      std::ifstream f(pasta + "/aberto.txt");
+      std::stringstream s;
+      s << f.rdbuf();
+      if (!s.str().empty()) return s.str();
+      usleep(10000);
+    }
+    return {};
+  }
+
+  std::string pasta;
+  std::string abridor;
+  Estado estado;
+};
+
+TEST_F(Consultas, NomeDesconhecidoNaoETratado) {
+  for (const char* nome : {"Sobre", "sobre ", "sobr", "", "nada"}) {
+    EXPECT_FALSE(tratar_comando(estado, nome, "{}").has_value()) << nome;
+  }
+  const auto r = repassar_comando(estado, "Sobre", "{}");
+  EXPECT_FALSE(r.aceita);
+  EXPECT_EQ(r.json, "\"command Sobre not found\"");
+}
+
+TEST_F(Consultas, SobreComOCatalogoConferido) {
+  const auto r = chamar("sobre", R"({"extra":1})");
+  EXPECT_TRUE(r.aceita);
+  EXPECT_EQ(r.json, "{\"url\":\"" + std::string(site_do_produto) +
+                        "\",\"versao\":\"0.1.1\",\"senha_minima\":10,\"servicos_conferidos\":\"2026-10-29\"}");
+}
+
+TEST_F(Consultas, ArgumentoRuimRecusadoPelaConcha) {
+  struct Caso {
+    const char* nome;
+    const char* args;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {"primeiros_passos", "{}",
+       "\"invalid args `pais` for command `primeiros_passos`: command primeiros_passos missing "
+       "required key pais\""},
+      {"primeiros_passos", R"({"pais":"BR"})",
+       "\"invalid args `pais` for command `primeiros_passos`: unknown variant `BR`, expected one "
+       "of `br`, `pt`, `es`, `fr`, `de`, `it`, `uk`, `us`, `jp`, `outro`\""},
+      {"definir_idioma", R"({"codigo":null})",
+       "\"invalid args `codigo` for command `definir_idioma`: invalid type: null, expected a "
+       "string\""},
+      {"abrir_link", "[1]",
+       "\"invalid args for command `abrir_link`: invalid type: sequence, expected a map\""},
+  };
+  for (const auto& caso : casos) {
+    const auto r = chamar(caso.nome, caso.args);
+    EXPECT_FALSE(r.aceita) << caso.nome;
+    EXPECT_EQ(r.json, caso.texto);
+  }
+}
+
+TEST_F(Consultas, DefinirIdiomaEPaises) {
+  const struct {
+    const char* codigo;
+    const char* resposta;
+  } casos[] = {{"en-GB", "\"en\""}, {"pt_AO", "\"pt-PT\""}, {"", "\"pt-BR\""}, {"xx", "\"en\""}};
+  for (const auto& caso : casos) {
+    EXPECT_EQ(chamar("definir_idioma", std::string(R"({"codigo":")") + caso.codigo + "\"}").json,
+              caso.resposta);
+  }
+  const auto r = chamar("paises");
+  EXPECT_TRUE(r.json.starts_with(R"([["br","Brazil"],["pt","Portugal"])")) << r.json;
+  EXPECT_TRUE(r.json.ends_with(R"(,["outro",")" + traduzir("en", "pais-outro") + "\"]]")) << r.json;
+}
+
+TEST_F(Consultas, PrimeirosPassosDoJapao) {
+  const auto r = chamar("primeiros_passos", R"({"pais":"jp"})");
+  EXPECT_EQ(r.json, "[\"" + traduzir("pt-BR", "passo-jp-1") + "\",\"" +
+                        traduzir("pt-BR", "passo-jp-2") + "\",\"" + traduzir("pt-BR", "passo-jp-3") +
+                        "\",\"" + traduzir("pt-BR", "passo-depois") + "\"]");
+}
+
+TEST_F(Consultas, CatalogoComConferido) {
+  const auto r = chamar("catalogo");
+  EXPECT_TRUE(r.json.starts_with(R"({"servicos":[{"id":"google",)")) << r.json.substr(0, 80);
+  EXPECT_TRUE(r.json.ends_with(R"(],"conferido":"2026-10-29"})"));
+}
+
+TEST_F(Consultas, LinkForaDaListaRecusadoSemAbrirNada) {
+  const std::string site(site_do_produto);
+  for (const std::string& url : std::vector<std::string>{site + "?q=1", "HTTPS://VORLENDEVEVI.COM", "", site + "x", "https://example.com/",
+        site + "/a b", site + "/\"x\"", site + "/`x`", site + "/a\\b", site + "/\n"}) {
+    std::string args;
+    args = "{\"url\":";
+    std::string json;
+    for (const char c : url) {
+      if (c == '"' || c == '\\') json += '\\';
+      if (c == '\n') { json += "\\n"; continue; }
+      json += c;
+    }
+    args += "\"" + json + "\"}";
+    const auto r = chamar("abrir_link", args);
+    EXPECT_FALSE(r.aceita) << url;
+    EXPECT_EQ(r.json, "{\"erro\":\"endereco_nao_permitido\",\"url\":\"" + json + "\"}");
+  }
+  EXPECT_EQ(aberto(), "");
+}
+
+TEST_F(Consultas, LinkDoSiteAbertoComUmSoArgumento) {
+  const std::string url = std::string(site_do_produto) + "/ajuda?x=1&y='2'";
+  const auto r = chamar("abrir_link", "{\"url\":\"" + url + "\"}");
+  EXPECT_TRUE(r.aceita) << r.json;
+  EXPECT_EQ(r.json, "null");
+  EXPECT_EQ(aberto(), "1\n" + url);
+}
+
+TEST_F(Consultas, AbridorQueNaoExisteDaDisco) {
+  trocar_abridor(pasta + "/nao-existe");
+  const auto r = chamar("abrir_link", "{\"url\":\"" + std::string(site_do_produto) + "\"}");
+  EXPECT_FALSE(r.aceita);
+  EXPECT_TRUE(r.json.starts_with("{\"erro\":\"disco\",\"mensagem\":\"")) << r.json;
+  EXPECT_TRUE(r.json.ends_with(" (os error 2)\"}")) << r.json;
+}
+
+TEST_F(Consultas, SoPaginasHtmlSaoAbertas) {
+  std::ofstream(pasta + "/guia.HTML") << "x";
+  std::ofstream(pasta + "/guia.htm") << "x";
+  std::ofstream(pasta + "/.html") << "x";
+  mkdir((pasta + "/pasta.html").c_str(), 0700);
+  for (const std::string nome : {"guia.htm", ".html", "pasta.html", "falta.html"}) {
+    const std::string caminho = pasta + "/" + nome;
+    const auto r = chamar("abrir_pagina", "{\"caminho\":\"" + caminho + "\"}");
+    EXPECT_FALSE(r.aceita) << nome;
+    EXPECT_EQ(r.json, "\"não é uma página do app: " + caminho + "\"");
+  }
+  EXPECT_EQ(aberto(), "");
+  const auto r = chamar("abrir_pagina", "{\"caminho\":\"" + pasta + "/guia.HTML\"}");
+  EXPECT_TRUE(r.aceita);
+  EXPECT_EQ(aberto(), "1\n" + pasta + "/guia.HTML");
+}
+
+}  // namespace
+}  // namespace legado

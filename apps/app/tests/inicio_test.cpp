@@ -1,0 +1,70 @@
+// The start-up's reading of the environment: the language tag and the data folder.
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "estado.h"
+#include "inicio.h"
+
+namespace legado {
+namespace {
+
+// Sets the given variables (nullopt: unset) for one test and puts everything back after.
+class Ambiente : public ::testing::Test {
+ protected:
+  static constexpr const char* nomes[] = {"VORLEN_LEGACY_IDIOMA", "LANGUAGE", "LC_ALL",
+                                          "LC_MESSAGES", "LANG", "APPDATA",
+                                          "XDG_CONFIG_HOME", "HOME"};
+  void SetUp() override {
+    for (const char* n : nomes) {
+      const char* v = std::getenv(n);
+      guardados.emplace_back(v ? std::optional<std::string>(v) : std::nullopt);
+      unsetenv(n);
+    }
+  }
+  void TearDown() override {
+    for (std::size_t i = 0; i < std::size(nomes); ++i) {
+      if (guardados[i]) setenv(nomes[i], guardados[i]->c_str(), 1);
+      else unsetenv(nomes[i]);
+    }
+  }
+  std::vector<std::optional<std::string>> guardados;
+};
+
+TEST_F(Ambiente, EtiquetaDoIdioma) {
+  EXPECT_EQ(etiqueta_de_idioma(), "");
+  setenv("LANG", "C.UTF-8", 1);
+  EXPECT_EQ(etiqueta_de_idioma(), "");
+  setenv("LANG", "fr_CA.UTF-8", 1);
+  EXPECT_EQ(etiqueta_de_idioma(), "fr_CA");
+  setenv("LC_MESSAGES", "de_DE@euro", 1);
+  EXPECT_EQ(etiqueta_de_idioma(), "de_DE");
+  setenv("LC_ALL", "POSIX", 1);
+  EXPECT_EQ(etiqueta_de_idioma(), "de_DE");
+  setenv("LANGUAGE", ":C:pt_PT.UTF-8:en", 1);
+  EXPECT_EQ(etiqueta_de_idioma(), "pt_PT");
+  setenv("VORLEN_LEGACY_IDIOMA", " \t ", 1);
+  EXPECT_EQ(etiqueta_de_idioma(), "pt_PT");
+  setenv("VORLEN_LEGACY_IDIOMA", "\xff" "en", 1);
+  EXPECT_EQ(etiqueta_de_idioma(), "pt_PT");
+  setenv("VORLEN_LEGACY_IDIOMA", " en_US ", 1);
+  EXPECT_EQ(etiqueta_de_idioma(), " en_US ");
+}
+
+TEST_F(Ambiente, PastaDeDados) {
+  EXPECT_EQ(calcular_pasta_dados(), "./Vorlen System/Vorlen Devevi");
+  setenv("HOME", "/home/ana", 1);
+  EXPECT_EQ(calcular_pasta_dados(), "/home/ana/.config/Vorlen System/Vorlen Devevi");
+  setenv("XDG_CONFIG_HOME", "/x/conf", 1);
+  EXPECT_EQ(calcular_pasta_dados(), "/x/conf/Vorlen System/Vorlen Devevi");
+  setenv("APPDATA", "", 1);
+  EXPECT_EQ(calcular_pasta_dados(), "Vorlen System/Vorlen Devevi");
+  setenv("APPDATA", "/roaming", 1);
+  EXPECT_EQ(calcular_pasta_dados(), "/roaming/Vorlen System/Vorlen Devevi");
+}
+
+}  // namespace
+}  // namespace legado
