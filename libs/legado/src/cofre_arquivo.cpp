@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -60,7 +61,10 @@ Resultado<std::string> ler_arquivo_regular(const std::string& caminho) {
   if (!S_ISREG(st.st_mode)) return std::unexpected(erro_de_disco(erro_de_tipo(st.st_mode)));
 
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  // The size is only a hint (the file may change while it is read); a vault is small, so
+  // a huge size reserves no more than this and the text grows as it comes.
+  constexpr off_t reserva_maxima = off_t{16} << 20;
+  bytes.reserve(static_cast<std::size_t>(std::clamp(st.st_size, off_t{0}, reserva_maxima)));
   char bloco[65536];
   for (;;) {
     const ssize_t n = ::read(fd, bloco, sizeof bloco);

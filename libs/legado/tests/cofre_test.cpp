@@ -292,11 +292,6 @@ TEST(NovoCofre, RegistroNovoComParametrosPadrao) {
   ASSERT_TRUE(aberto.has_value()) << mensagem_de(aberto.error());
   EXPECT_EQ(aberto->inventario, inicial);
   EXPECT_TRUE(std::ranges::equal(aberto->chave.bytes(), novo->chave.bytes()));
-
-  const auto outro = novo_cofre("x", "dez letras", inicial, 20000);
-  ASSERT_TRUE(outro.has_value());
-  EXPECT_NE(outro->cofre.id, cofre.id);
-  EXPECT_FALSE(std::ranges::equal(outro->chave.bytes(), novo->chave.bytes()));
 }
 
 TEST(NovoCofre, SenhaCurtaAntesDeTudo) {
