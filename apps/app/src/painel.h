@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "comandos.h"
 #include "estado.h"
 
 namespace legado {
