@@ -48,11 +48,6 @@ bool existe_algo_em(const std::string& caminho) {
   return ::lstat(caminho.c_str(), &st) == 0;
 }
 
-Resposta responder(const Resultado<Painel>& painel) {
-  if (!painel) return recusar(painel.error());
-  return {true, std::string(serializar_painel(*painel).vista())};
-}
-
 bool algum_cartao_preenchido(std::span<const std::string> cartoes) {
   return std::any_of(cartoes.begin(), cartoes.end(),
                      [](const std::string& cartao) { return !em_branco(cartao); });
@@ -250,14 +245,14 @@ Resposta criar_cofre(Estado& estado, Chamada& c) {
   Dono dono;
   std::string senha;
   if (!c.ler("rotulo", rotulo) || !c.ler("dono", dono) || !c.ler("senha", senha)) return c.recusa();
-  return responder(criar(estado, rotulo, dono, senha));
+  return responder_com_painel(criar(estado, rotulo, dono, senha));
 }
 
 Resposta abrir_cofre(Estado& estado, Chamada& c) {
   std::string id;
   std::string senha;
   if (!c.ler("id", id) || !c.ler("senha", senha)) return c.recusa();
-  return responder(abrir(estado, id, senha));
+  return responder_com_painel(abrir(estado, id, senha));
 }
 
 Resposta abrir_legado(Estado& estado, Chamada& c) {
@@ -267,14 +262,14 @@ Resposta abrir_legado(Estado& estado, Chamada& c) {
   if (!c.ler("caminho", caminho) || !c.ler("cartoes", cartoes) || !c.ler("senha", senha)) {
     return c.recusa();
   }
-  return responder(abrir_copia_legado(estado, caminho, cartoes, senha));
+  return responder_com_painel(abrir_copia_legado(estado, caminho, cartoes, senha));
 }
 
 Resposta trazer_cofre(Estado& estado, Chamada& c) {
   std::string caminho;
   std::string senha;
   if (!c.ler("caminho", caminho) || !c.ler("senha", senha)) return c.recusa();
-  return responder(trazer(estado, caminho, senha));
+  return responder_com_painel(trazer(estado, caminho, senha));
 }
 
 Resposta redefinir_senha(Estado& estado, Chamada& c) {
@@ -282,7 +277,7 @@ Resposta redefinir_senha(Estado& estado, Chamada& c) {
   std::vector<std::string> cartoes;
   std::string nova;
   if (!c.ler("id", id) || !c.ler("cartoes", cartoes) || !c.ler("nova", nova)) return c.recusa();
-  return responder(redefinir_com_cartoes(estado, id, cartoes, nova));
+  return responder_com_painel(redefinir_com_cartoes(estado, id, cartoes, nova));
 }
 
 Resposta trancar(Estado& estado, Chamada&) {

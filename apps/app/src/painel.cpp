@@ -158,9 +158,12 @@ TextoSecreto serializar_painel(const Painel& painel) {
   return std::move(j).texto_secreto();
 }
 
-Resposta responder_painel(const Sessao& sessao) {
-  return {true, std::string(serializar_painel(montar_painel(sessao)).vista())};
+Resposta responder_com_painel(const Resultado<Painel>& painel) {
+  if (!painel) return recusar(painel.error());
+  return {true, std::string(serializar_painel(*painel).vista())};
 }
+
+Resposta responder_painel(const Sessao& sessao) { return responder_com_painel(montar_painel(sessao)); }
 
 namespace corpos {
 

@@ -48,4 +48,7 @@ void escrever_campo_kit(EscritorJson& saida, const std::optional<Kit>& kit);
 // serializar_painel. The caller holds the vault's lock.
 Resposta responder_painel(const Sessao& sessao);
 
+// A dashboard already built as the reply, or the error as the rejection.
+Resposta responder_com_painel(const Resultado<Painel>& painel);
+
 }  // namespace legado

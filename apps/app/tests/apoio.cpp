@@ -164,7 +164,8 @@ Json Bancada::recusada(std::string_view nome, std::string_view argumentos) {
 }
 
 CofreDeTeste montar_cofre(std::string_view rotulo, std::string_view senha,
-                          const Inventario& conteudo, std::uint8_t minimo, std::uint8_t total) {
+                          const Inventario& conteudo, std::uint8_t minimo, std::uint8_t total,
+                          std::string_view id_dado) {
   CofreDeTeste novo;
   novo.chave = Chave::aleatoria();
   Cofre& cofre = novo.cofre;
@@ -177,6 +178,7 @@ CofreDeTeste montar_cofre(std::string_view rotulo, std::string_view senha,
     cofre.id += digitos[b >> 4];
     cofre.id += digitos[b & 0x0F];
   }
+  if (!id_dado.empty()) cofre.id = std::string(id_dado);
   cofre.rotulo = std::string(rotulo);
   const std::string dados = dados_associados(cofre.versao, cofre.id);
   cofre.senha.kdf = kdf_barato();

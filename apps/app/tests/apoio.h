@@ -78,9 +78,10 @@ struct CofreDeTeste {
   Chave chave;
   std::vector<std::string> cartoes;
 };
+// An empty `id` draws one.
 CofreDeTeste montar_cofre(std::string_view rotulo, std::string_view senha,
                           const Inventario& conteudo = {}, std::uint8_t minimo = 0,
-                          std::uint8_t total = 0);
+                          std::uint8_t total = 0, std::string_view id = {});
 // montar_cofre, written to `caminho` with gravar_cofre.
 CofreDeTeste gravar_cofre_de_teste(const std::string& caminho, std::string_view rotulo,
                                    std::string_view senha, const Inventario& conteudo = {},

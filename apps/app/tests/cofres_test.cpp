@@ -95,7 +95,8 @@ TEST_F(Cofres, RotulosIguaisFicamNaOrdemDaPasta) {
     if (nome.starts_with('c')) ordem_da_pasta.push_back(ids[std::stoul(nome.substr(1, 1))]);
   }
   std::vector<std::string> listados;
-  for (const Json& item : aceita("cofres")["cofres"].itens) listados.push_back(item["id"].texto);
+  const Json lista = aceita("cofres");
+  for (const Json& item : lista["cofres"].itens) listados.push_back(item["id"].texto);
   EXPECT_EQ(listados, ordem_da_pasta);
 }
 
@@ -123,7 +124,7 @@ TEST_F(Cofres, ArquivoDanificadoDaArquivoInvalido) {
 TEST_F(Cofres, SenhaErradaDeixaAbertoOCofreQueJaEstava) {
   const auto a = gravar_cofre_de_teste(cofres + "/a.legado", "A", "senha-do-a!", com_dono("Ana"));
   const auto b = gravar_cofre_de_teste(cofres + "/b.legado", "B", "senha-do-b!");
-  EXPECT_EQ(aceita("abrir_cofre", abrir_args(a.cofre.id, "senha-do-a!"))["id"].texto, a.cofre.id);
+  EXPECT_EQ(aceita("abrir_cofre", abrir_args("a", "senha-do-a!"))["id"].texto, a.cofre.id);
   // The id inside the file is what counts, not the file name asked for.
   EXPECT_EQ(recusada("abrir_cofre", abrir_args("b", "senha-do-a!"))["erro"].texto, "senha_errada");
   EXPECT_EQ(recusada("abrir_cofre", abrir_args("b", ""))["erro"].texto, "senha_errada");
@@ -221,27 +222,27 @@ TEST_F(Cofres, CopiaDaFamiliaAbreSoParaLeitura) {
 }
 
 TEST_F(Cofres, RedefinirSenhaComOsCartoes) {
-  const auto c = gravar_cofre_de_teste(cofres + "/" + "k.legado", "Kit", "senha-antiga", com_dono("Ana"), 2, 3);
-  const auto sem_kit = gravar_cofre_de_teste(cofres + "/s.legado", "Sem", "senha-antiga");
-  const auto antes = ler_arquivo(cofres + "/k.legado");
+  const auto c = gravar_cofre_de_teste(cofres + "/ee.legado", "Kit", "senha-antiga", com_dono("Ana"), 2, 3);
+  const auto sem_kit = gravar_cofre_de_teste(cofres + "/ff.legado", "Sem", "senha-antiga");
+  const auto antes = ler_arquivo(cofres + "/ee.legado");
 
   // The cards answer before the new password is looked at.
-  EXPECT_EQ(recusada("redefinir_senha", redefinir_args("k", {"XXXX"}, "abc"))["erro"].texto, "cartao_invalido");
-  EXPECT_EQ(recusada("redefinir_senha", redefinir_args("k", {c.cartoes[0]}, "abc"))["erro"].texto,
+  EXPECT_EQ(recusada("redefinir_senha", redefinir_args("ee", {"XXXX"}, "abc"))["erro"].texto, "cartao_invalido");
+  EXPECT_EQ(recusada("redefinir_senha", redefinir_args("ee", {c.cartoes[0]}, "abc"))["erro"].texto,
             "poucos_cartoes");
-  const Json curta = recusada("redefinir_senha", redefinir_args("k", {c.cartoes[0], c.cartoes[1]}, "abc"));
+  const Json curta = recusada("redefinir_senha", redefinir_args("ee", {c.cartoes[0], c.cartoes[1]}, "abc"));
   EXPECT_EQ(curta["erro"].texto, "senha_curta");
   EXPECT_EQ(curta["minimo"].inteiro(), 10);
-  EXPECT_EQ(ler_arquivo(cofres + "/k.legado"), antes);
-  const Json sem = recusada("redefinir_senha", redefinir_args("s", {c.cartoes[0], c.cartoes[1]}, "nova senha boa"));
+  EXPECT_EQ(ler_arquivo(cofres + "/ee.legado"), antes);
+  const Json sem = recusada("redefinir_senha", redefinir_args("ff", {c.cartoes[0], c.cartoes[1]}, "nova senha boa"));
   EXPECT_EQ(sem["erro"].texto, "cartao_invalido");
   EXPECT_EQ(sem["mensagem"].texto, traduzir_chave("motivo-sem-kit"));
   EXPECT_EQ(recusada("painel")["erro"].texto, "trancado");
 
-  const Json painel = aceita("redefinir_senha", redefinir_args("k", {c.cartoes[1], c.cartoes[2]}, "nova senha boa"));
+  const Json painel = aceita("redefinir_senha", redefinir_args("ee", {c.cartoes[1], c.cartoes[2]}, "nova senha boa"));
   EXPECT_EQ(painel["id"].texto, c.cofre.id);
   EXPECT_FALSE(painel["leitura"].booleano);
-  const auto depois = ler_cofre(cofres + "/k.legado");
+  const auto depois = ler_cofre(cofres + "/ee.legado");
   ASSERT_TRUE(depois.has_value());
   // Only the password block changed: same content, edition and kit, so the cards still open it.
   EXPECT_EQ(depois->edicao, c.cofre.edicao);
@@ -268,6 +269,17 @@ TEST_F(Cofres, TrazerCofreDeOutraPasta) {
   const std::string local = cofres + "/" + c.cofre.id + ".legado";
   EXPECT_EQ(ler_arquivo(local), ler_arquivo(fora / "meu.legado"));
   EXPECT_EQ(aceita("cofres")["cofres"][0]["id"].texto, c.cofre.id);
+}
+
+TEST_F(Cofres, TrazerCofreCujoIdNaoEHexadecimalNaoEscreveNada) {
+  PastaTemporaria fora;
+  CofreDeTeste c = montar_cofre("Fora", "senha-trazida", {}, 0, 0, "../../fora");
+  ASSERT_TRUE(gravar_cofre(c.cofre, fora / "x.legado").has_value());
+  const Json erro = recusada("trazer_cofre", R"({"caminho":")" + fora / "x.legado" + R"(","senha":"senha-trazida"})");
+  EXPECT_EQ(erro["erro"].texto, "nao_existe");
+  EXPECT_EQ(erro["id"].texto, "../../fora");
+  EXPECT_FALSE(existe(estado.pasta_dados));
+  EXPECT_FALSE(existe(pasta / "fora.legado"));
 }
 
 TEST_F(Cofres, TrazerCofreQueJaExisteAbreOLocalSemEscreverNada) {
@@ -328,12 +340,15 @@ TEST_F(Cofres, ApagarCofreComSenhaErradaNaoApagaNada) {
 TEST_F(Cofres, ApagarCofreQueNaoSeApagaDaDiscoEFicaAberto) {
   gravar_cofre_de_teste(cofres + "/a.legado", "A", "senha-do-a!");
   aceita("abrir_cofre", abrir_args("a", "senha-do-a!"));
-  ::chmod(cofres.c_str(), 0500);
-  if (::access((cofres + "/a.legado").c_str(), W_OK) == 0 && ::geteuid() == 0) GTEST_SKIP() << "root ignores modes";
+  // A folder now stands where the vault file was: deleting it fails, even for root.
+  ::unlink((cofres + "/a.legado").c_str());
+  ::mkdir((cofres + "/a.legado").c_str(), 0700);
+  escrever_arquivo(cofres + "/a.bak", "copia anterior");
   const Json erro = recusada("apagar_cofre", R"({"senha":"senha-do-a!"})");
-  ::chmod(cofres.c_str(), 0700);
   EXPECT_EQ(erro["erro"].texto, "disco");
+  EXPECT_TRUE(erro["mensagem"].texto.ends_with(")")) << erro["mensagem"].texto;
   EXPECT_TRUE(existe(cofres + "/a.legado"));
+  EXPECT_TRUE(existe(cofres + "/a.bak"));
   EXPECT_FALSE(aceita("painel")["id"].texto.empty());
 }
 
