@@ -83,6 +83,15 @@ void MontarPainelDe5000Registros(benchmark::State& medida) {
 }
 BENCHMARK(MontarPainelDe5000Registros)->Unit(benchmark::kMillisecond);
 
+void SerializarPainelDe5000Registros(benchmark::State& medida) {
+  const legado::Painel painel = legado::montar_painel(sessao_grande());
+  for (auto _ : medida) {
+    auto json = legado::serializar_painel(painel);
+    benchmark::DoNotOptimize(json);
+  }
+}
+BENCHMARK(SerializarPainelDe5000Registros)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
