@@ -93,5 +93,3 @@ void SerializarPainelDe5000Registros(benchmark::State& medida) {
 BENCHMARK(SerializarPainelDe5000Registros)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -202,6 +202,7 @@ TEST_F(Cofres, CopiaDaFamiliaAbreSoParaLeitura) {
   EXPECT_EQ(com_senha["avisos"].tamanho(), 0u);
   EXPECT_EQ(com_senha["progresso"].inteiro(), 37);
   EXPECT_TRUE(com_senha["kit_desatualizado"].booleano);
+  EXPECT_TRUE(aceita("painel")["leitura"].booleano);
   EXPECT_EQ(recusada("apagar_cofre", R"({"senha":"senha-da-familia"})")["erro"].texto, "so_leitura");
 
   // With one card of a kit of two, the password is not tried.
