@@ -1,4 +1,5 @@
 #include "legado/arquivos.h"
+#include "legado/texto.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,31 +14,6 @@ namespace {
 bool existe_algo(const std::string& caminho) {
   struct stat st;
   return lstat(caminho.c_str(), &st) == 0;
-}
-
-bool utf8_valido(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t n;
-    char32_t cp;
-    if (c < 0x80) { ++i; continue; }
-    if (c >= 0xC2 && c <= 0xDF) { n = 2; cp = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { n = 3; cp = c & 0x0F; }
-    else if (c >= 0xF0 && c <= 0xF4) { n = 4; cp = c & 0x07; }
-    else return false;
-    if (i + n > s.size()) return false;
-    for (std::size_t k = 1; k < n; ++k) {
-      const auto d = static_cast<unsigned char>(s[i + k]);
-      if ((d & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (d & 0x3F);
-    }
-    if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
-      return false;
-    }
-    i += n;
-  }
-  return true;
 }
 
 // The parts a numbered name is built from: folder + "/" + stem + " (k)" + extension.

@@ -1,4 +1,5 @@
 #include "legado/leitor_json.h"
+#include "legado/texto.h"
 
 #include <charconv>
 #include <cmath>
@@ -15,42 +16,6 @@ int valor_hex(char c) noexcept {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-// Well-formed UTF-8: no overlong forms, no encoded surrogates, nothing above U+10FFFF.
-bool utf8_valido(std::string_view s) noexcept {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t n;
-    unsigned char menor = 0x80, maior = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-      n = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      n = 2;
-      if (c == 0xE0) menor = 0xA0;
-      if (c == 0xED) maior = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      n = 3;
-      if (c == 0xF0) menor = 0x90;
-      if (c == 0xF4) maior = 0x8F;
-    } else {
-      return false;
-    }
-    if (i + n >= s.size()) return false;
-    const auto segundo = static_cast<unsigned char>(s[i + 1]);
-    if (segundo < menor || segundo > maior) return false;
-    for (std::size_t k = 2; k <= n; ++k) {
-      const auto b = static_cast<unsigned char>(s[i + k]);
-      if (b < 0x80 || b > 0xBF) return false;
-    }
-    i += n + 1;
-  }
-  return true;
 }
 
 void acrescentar_utf8(std::uint32_t cp, std::string& saida) {

@@ -45,6 +45,41 @@ std::size_t espaco_no_fim(std::string_view s) noexcept {
 
 }  // namespace
 
+bool utf8_valido(std::string_view s) noexcept {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t n;
+    unsigned char menor = 0x80, maior = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+      n = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      n = 2;
+      if (c == 0xE0) menor = 0xA0;
+      if (c == 0xED) maior = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      n = 3;
+      if (c == 0xF0) menor = 0x90;
+      if (c == 0xF4) maior = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + n >= s.size()) return false;
+    const auto segundo = static_cast<unsigned char>(s[i + 1]);
+    if (segundo < menor || segundo > maior) return false;
+    for (std::size_t k = 2; k <= n; ++k) {
+      const auto b = static_cast<unsigned char>(s[i + k]);
+      if (b < 0x80 || b > 0xBF) return false;
+    }
+    i += n + 1;
+  }
+  return true;
+}
+
 bool espaco_no_inicio(std::string_view s, std::size_t& tamanho) noexcept {
   const char32_t cp = decodificar(s, tamanho);
   if (tamanho > 0 && e_espaco(cp)) return true;

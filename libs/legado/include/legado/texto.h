@@ -16,6 +16,10 @@ std::string_view aparar(std::string_view s) noexcept;
 // True when nothing is left of `s` after aparar().
 inline bool em_branco(std::string_view s) noexcept { return aparar(s).empty(); }
 
+// True when `s` is well-formed UTF-8: no overlong forms, no encoded surrogates, nothing
+// above U+10FFFF.
+bool utf8_valido(std::string_view s) noexcept;
+
 // The number of Unicode code points of valid UTF-8 text `s`.
 std::size_t contar_pontos_de_codigo(std::string_view s) noexcept;
 
