@@ -94,6 +94,12 @@ for (const linha of saida.split("\n")) {
         ? new FluentNumber(valor, { useGrouping: false, numberingSystem: "latn" })
         : valor;
   }
+  // With the arguments of its key given, a built-in text keeps no placeable unfilled (the
+  // formatter's fallback would show as "{$name}" or "{???}"). Runs without arguments
+  // compare the fallback itself.
+  if (fonte === "locales" && Object.keys(args).length > 0 && /\{\$[A-Za-z][\w-]*\}|\{\?\?\?\}/.test(texto)) {
+    falhas.push(`${onde}: placeable left unfilled: ${JSON.stringify(texto)}`);
+  }
   // Errors are collected and dropped, as the back end does.
   const esperado = bundle.formatPattern(mensagem.value, convertidos, []);
   if (esperado === texto) {
