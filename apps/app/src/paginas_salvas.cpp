@@ -1,0 +1,84 @@
+// The files written from the open vault: the family copy, the family guide and the
+// guardian-cards page. None of them ever writes over an existing file: each goes to the
+// chosen name or the next free one beside it, and answers the path written. The guide and
+// the cards page only read the vault, so a family copy opened read-only may save them.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <sodium.h>
+
+#include "corpos.h"
+#include "legado/arquivos.h"
+#include "legado/cofre.h"
+#include "legado/guia.h"
+#include "legado/pagina.h"
+#include "legado/pagina_dos_cartoes.h"
+#include "respostas.h"
+#include "sessao_aberta.h"
+
+namespace legado::corpos {
+
+Resposta salvar_copia(Estado& estado, Chamada& chamada) {
+  std::string destino;
+  if (!chamada.ler("destino", destino)) return chamada.recusa();
+
+  auto guarda = estado.sessao.travar();
+  if (!guarda) return recusar(guarda.error());
+  auto aberta = sessao_para_mudar(**guarda);
+  if (!aberta) return recusar(aberta.error());
+  Sessao& sessao = **aberta;
+
+  Cofre guardado = clonar_cofre(sessao.cofre);
+  // The copy stamps the kit with this edition and day; the vault file then records that
+  // stamp, so the dashboard knows the family holds the current content.
+  auto escrito = gravar_copia_familia(sessao.cofre, destino, dia_de_hoje());
+  if (!escrito) return recusar(escrito.error());  // the stamp is already put back
+  if (auto gravado = gravar_cofre(sessao.cofre, sessao.caminho); !gravado) {
+    sessao.cofre = std::move(guardado);
+    return recusar(gravado.error());
+  }
+  return responder_texto(std::move(*escrito));
+}
+
+Resposta salvar_guia(Estado& estado, Chamada& chamada) {
+  std::string destino;
+  bool com_senhas = false;
+  if (!chamada.ler("destino", destino) || !chamada.ler("comSenhas", com_senhas)) {
+    return chamada.recusa();
+  }
+
+  auto guarda = estado.sessao.travar();
+  if (!guarda) return recusar(guarda.error());
+  auto aberta = sessao_aberta(**guarda);
+  if (!aberta) return recusar(aberta.error());
+  const Sessao& sessao = **aberta;
+
+  std::string pagina =
+      guia_da_familia(sessao.inventario, sessao.cofre.kit, com_senhas, dia_de_hoje());
+  auto escrito = salvar_pagina(pagina, destino);
+  // The guide may hold every password of the vault.
+  sodium_memzero(pagina.data(), pagina.capacity());
+  return responder_texto(std::move(escrito));
+}
+
+Resposta salvar_cartoes(Estado& estado, Chamada& chamada) {
+  std::vector<std::string> cartoes;
+  std::vector<std::string> nomes;
+  std::string destino;
+  if (!chamada.ler("cartoes", cartoes) || !chamada.ler("nomes", nomes) ||
+      !chamada.ler("destino", destino)) {
+    return chamada.recusa();
+  }
+
+  auto guarda = estado.sessao.travar();
+  if (!guarda) return recusar(guarda.error());
+  auto aberta = sessao_aberta(**guarda);
+  if (!aberta) return recusar(aberta.error());
+  auto escrito = pagina_dos_cartoes((*aberta)->cofre, cartoes, nomes, destino);
+  // The card texts carry the key's shares.
+  for (auto& cartao : cartoes) sodium_memzero(cartao.data(), cartao.capacity());
+  return responder_texto(std::move(escrito));
+}
+
+}  // namespace legado::corpos

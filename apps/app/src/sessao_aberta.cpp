@@ -1,0 +1,20 @@
+#include "sessao_aberta.h"
+
+#include <sodium.h>
+
+namespace legado {
+
+Resultado<Sessao*> sessao_aberta(std::optional<Sessao>& sessao) {
+  if (!sessao) return std::unexpected(Trancado{});
+  return &*sessao;
+}
+
+Resultado<Sessao*> sessao_para_mudar(std::optional<Sessao>& sessao) {
+  if (!sessao) return std::unexpected(Trancado{});
+  if (sessao->leitura) return std::unexpected(SoLeitura{});
+  return &*sessao;
+}
+
+SenhaRecebida::~SenhaRecebida() { sodium_memzero(texto.data(), texto.capacity()); }
+
+}  // namespace legado
