@@ -102,15 +102,6 @@ void SelarEGravarSo(benchmark::State& state) {
 }
 BENCHMARK(SelarEGravarSo)->Unit(benchmark::kMillisecond);
 
-void PainelDoCofre(benchmark::State& state) {
-  auto& b = bancada();
-  for (auto _ : state) {
-    auto r = tratar_comando(b.estado, "painel", "{}");
-    benchmark::DoNotOptimize(r);
-  }
-}
-BENCHMARK(PainelDoCofre)->Unit(benchmark::kMillisecond);
-
 const bool sodium_pronto = [] {
   if (sodium_init() < 0) std::abort();
   return true;
