@@ -68,6 +68,35 @@ class JanelaReal(unittest.TestCase):
         resposta = self.comando("Sobre")
         self.assertFalse(resposta["ok"])
         self.assertIn("Sobre", resposta["valor"])
+        resposta = self.comando("painel")
+        self.assertEqual(resposta, {"ok": False, "valor": {"erro": "trancado"}})
+
+    def test_jornada_pela_ponte(self):
+        senha = "uma senha bem longa"
+        criado = self.comando("criar_cofre", {
+            "rotulo": "", "dono": {"nome": "Ana", "pais": "pt"}, "senha": senha})
+        self.assertTrue(criado["ok"], criado)
+        painel = criado["valor"]
+        self.assertEqual(painel["rotulo"], "Legado de Ana")
+        arquivo = os.path.join(self.pasta, "config", "Vorlen System", "Vorlen Devevi", "cofres",
+                               painel["id"] + ".legado")
+        self.assertTrue(os.path.isfile(arquivo))
+
+        conta = self.comando("salvar_conta", {"conta": {
+            "id": "", "categoria": "banco", "servico": "Banco do Bairro", "senha": "1234"}})
+        self.assertTrue(conta["ok"], conta)
+        self.assertEqual([c["id"] for c in conta["valor"]["inv"]["contas"]], ["c1"])
+
+        self.assertEqual(self.comando("trancar"), {"ok": True, "valor": None})
+        self.assertEqual(self.comando("painel")["valor"], {"erro": "trancado"})
+        errada = self.comando("abrir_cofre", {"id": painel["id"], "senha": "outra senha qualquer"})
+        self.assertEqual(errada, {"ok": False, "valor": {"erro": "senha_errada"}})
+
+        aberto = self.comando("abrir_cofre", {"id": painel["id"], "senha": senha})
+        self.assertTrue(aberto["ok"], aberto)
+        self.assertEqual(aberto["valor"]["inv"]["contas"][0]["servico"], "Banco do Bairro")
+        lista = self.comando("cofres")["valor"]["cofres"]
+        self.assertEqual([c["id"] for c in lista], [painel["id"]])
 
     def test_recurso_de_fora_bloqueado(self):
         resultado = self.s.executar_async("""
