@@ -1,6 +1,7 @@
 // The vault file on disk: reading only regular files, the atomic save with its companions,
 // and the family copy that never replaces anything.
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -161,8 +162,26 @@ Resultado<void> gravar_cofre(const Cofre& cofre, std::string_view caminho) {
     return std::unexpected(erro_de_disco(falha));
   }
 
+  const std::string reserva = companheiro(caminho, "bak");
   struct stat st;
-  if (::lstat(alvo.c_str(), &st) == 0) copiar_para_reserva(alvo, companheiro(caminho, "bak"));
+  const bool existe = ::lstat(alvo.c_str(), &st) == 0;
+  if (existe && S_ISREG(st.st_mode)) {
+    // The new version and the file in place swap names in one step, and the previous
+    // file, now the companion, is renamed over the backup: neither the vault file nor the
+    // backup is ever rewritten in place, so a process killed at any moment leaves both
+    // whole (a copy into the backup, killed half-way, would leave it torn).
+    if (::renameat2(AT_FDCWD, temporario.c_str(), AT_FDCWD, alvo.c_str(), RENAME_EXCHANGE) == 0) {
+      // A failure only leaves the previous version in the companion instead.
+      ::rename(temporario.c_str(), reserva.c_str());
+      descarregar_pasta(pasta);
+      return {};
+    }
+    // File systems without the swap copy the backup, as for any other kind of file.
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+      return std::unexpected(erro_de_disco());
+    }
+  }
+  if (existe) copiar_para_reserva(alvo, reserva);
 
   if (::rename(temporario.c_str(), alvo.c_str()) != 0) return std::unexpected(erro_de_disco());
   // Makes the rename itself durable. A failure here is not reported: the new version is

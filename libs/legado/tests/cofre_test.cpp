@@ -429,6 +429,28 @@ TEST(GravarCofre, SalvaLeDeVoltaEGuardaAVersaoAnterior) {
   EXPECT_EQ(modo_de(pasta / "nova/sub/0a1b2c3d4e5f6071.bak"), 0600u);
 }
 
+TEST(GravarCofre, ReservaTrocadaNuncaReescritaNoLugar) {
+  // A backup rewritten in place is torn when the process dies half-way through; a second
+  // name on the old backup shows whether its bytes were ever touched.
+  PastaTemporaria pasta;
+  const std::string caminho = pasta / "cofre.legado";
+  auto t = cofre_de_teste();
+  ASSERT_TRUE(gravar_cofre(t.cofre, caminho).has_value());
+  const std::string primeiro = ler_tudo(caminho);
+  selar_inventario(t.cofre, t.chave, t.inventario, 19801);
+  ASSERT_TRUE(gravar_cofre(t.cofre, caminho).has_value());
+  const std::string segundo = ler_tudo(caminho);
+  ASSERT_EQ(::link((pasta / "cofre.bak").c_str(), (pasta / "espiao").c_str()), 0);
+
+  selar_inventario(t.cofre, t.chave, t.inventario, 19802);
+  ASSERT_TRUE(gravar_cofre(t.cofre, caminho).has_value());
+  EXPECT_EQ(ler_tudo(caminho), cofre_em_json(t.cofre));
+  EXPECT_EQ(ler_tudo(pasta / "cofre.bak"), segundo);
+  EXPECT_EQ(ler_tudo(pasta / "espiao"), primeiro);
+  EXPECT_EQ(modo_de(pasta / "cofre.bak"), 0600u);
+  EXPECT_FALSE(fs::exists(pasta / "cofre.tmp"));
+}
+
 TEST(GravarCofre, FalhaDeixaOArquivoAnteriorInteiro) {
   PastaTemporaria pasta;
   const std::string caminho = pasta / "cofre.legado";

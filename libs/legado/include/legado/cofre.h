@@ -124,9 +124,11 @@ std::string cofre_em_json(const Cofre& cofre);
 std::string escrever_kit(const Kit& kit);
 
 // The atomic save: makes the folder (0700), writes the text to the ".tmp" companion (0600)
-// and flushes it to disk, copies the file in place (if any) to the ".bak" companion
-// (failures ignored), renames the companion over `caminho` and flushes the folder. `disco`
-// on failure; the file at `caminho` is then the previous version, whole.
+// and flushes it to disk, puts it in place of `caminho` in one step and flushes the folder.
+// The previous file (if any) becomes the ".bak" companion (failures ignored): a regular
+// file by swapping names, never rewritten in place, so a kill at any moment leaves the
+// vault file and the backup whole. `disco` on failure; the file at `caminho` is then the
+// previous version, whole.
 Resultado<void> gravar_cofre(const Cofre& cofre, std::string_view caminho);
 
 // The family copy: stamps the kit (if any) with `copia` = `edicao` and `copia_em` = `hoje`,
