@@ -22,6 +22,14 @@ namespace {
 
 using Bytes32 = std::array<unsigned char, tamanho_da_chave>;
 
+// The search of memory reads every writable mapping; under AddressSanitizer those are
+// gigabytes of allocator reserve and quarantine, so that build checks the release only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool busca_na_memoria = false;
+#else
+constexpr bool busca_na_memoria = true;
+#endif
+
 // A key as the test keeps it: XORed with a random mask, so that the test itself holds no
 // plain copy that a search of memory would find.
 struct ChaveMascarada {
@@ -125,7 +133,9 @@ class Segredos : public Bancada {
     bool solta = false;
     for (const Soltura& s : vistas) solta = solta || (s.onde == a.onde && s.zerada);
     EXPECT_TRUE(solta) << "the open vault's key was not released as zeroes";
-    EXPECT_FALSE(na_memoria(a.chave)) << "a copy of the vault key is still in memory";
+    if (busca_na_memoria) {
+      EXPECT_FALSE(na_memoria(a.chave)) << "a copy of the vault key is still in memory";
+    }
   }
 
   void conferir_tudo_zerado() {
@@ -137,6 +147,7 @@ class Segredos : public Bancada {
 
 TEST_F(Segredos, BuscaAchaAChaveAbertaNaMemoria) {
   // The search itself must find a key that is plainly there.
+  if (!busca_na_memoria) GTEST_SKIP() << "no search of memory under AddressSanitizer";
   const Aberto a = abrir("A", "senha-do-a!");
   EXPECT_TRUE(na_memoria(a.chave));
 }
@@ -163,7 +174,9 @@ TEST_F(Segredos, ChaveZeradaQuandoOutroCofreOSubstitui) {
   const Aberto b = abrir("B", "senha-do-b!");
   conferir_chave_sumiu(a);
   conferir_tudo_zerado();
-  EXPECT_TRUE(na_memoria(b.chave));
+  if (busca_na_memoria) {
+    EXPECT_TRUE(na_memoria(b.chave));
+  }
 }
 
 TEST_F(Segredos, ChaveZeradaQuandoAAberturaFalhaDepoisDeObtela) {
@@ -191,7 +204,9 @@ TEST_F(Segredos, ChaveZeradaQuandoAAberturaFalhaDepoisDeObtela) {
             "arquivo_invalido");
   EXPECT_FALSE(vistas.empty());
   conferir_tudo_zerado();
-  EXPECT_FALSE(na_memoria(chave)) << "a copy of the vault key is still in memory";
+  if (busca_na_memoria) {
+    EXPECT_FALSE(na_memoria(chave)) << "a copy of the vault key is still in memory";
+  }
 }
 
 }  // namespace
