@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <iostream>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -206,6 +208,145 @@ TEST_F(Segredos, ChaveZeradaQuandoAAberturaFalhaDepoisDeObtela) {
   conferir_tudo_zerado();
   if (busca_na_memoria) {
     EXPECT_FALSE(na_memoria(chave)) << "a copy of the vault key is still in memory";
+  }
+}
+
+}  // namespace
+}  // namespace legado::teste
+
+namespace legado::teste {
+namespace {
+
+// Everything written to the standard output and error streams while it lives.
+class SaidasCapturadas {
+ public:
+  SaidasCapturadas() {
+    std::fflush(nullptr);
+    std::string modelo = (std::filesystem::temp_directory_path() / "saidas-XXXXXX").string();
+    arquivo_ = ::mkstemp(modelo.data());
+    ::unlink(modelo.c_str());
+    saida_ = ::dup(1);
+    erro_ = ::dup(2);
+    ::dup2(arquivo_, 1);
+    ::dup2(arquivo_, 2);
+  }
+  ~SaidasCapturadas() { devolver(); }
+  // Puts the streams back and returns what was written.
+  std::string devolver() {
+    if (arquivo_ < 0) return texto_;
+    std::fflush(nullptr);
+    std::cout.flush();
+    std::cerr.flush();
+    ::dup2(saida_, 1);
+    ::dup2(erro_, 2);
+    ::close(saida_);
+    ::close(erro_);
+    char bloco[4096];
+    ::lseek(arquivo_, 0, SEEK_SET);
+    for (ssize_t n; (n = ::read(arquivo_, bloco, sizeof bloco)) > 0;) texto_.append(bloco, n);
+    ::close(arquivo_);
+    arquivo_ = -1;
+    return texto_;
+  }
+
+ private:
+  int arquivo_ = -1, saida_ = -1, erro_ = -1;
+  std::string texto_;
+};
+
+class Sentinelas : public Bancada {
+ protected:
+  struct Chamada {
+    std::string_view comando;
+    Resposta resposta;
+  };
+  Resposta registrar(std::string_view comando, const std::string& argumentos) {
+    Resposta r = chamar(comando, argumentos);
+    chamadas.push_back({comando, r});
+    return r;
+  }
+  std::vector<Chamada> chamadas;
+};
+
+TEST_F(Sentinelas, SegredosDigitadosSoNasRespostasQueOsLevam) {
+  const std::string senha = "SENTINELA-senha-9f3a";
+  const std::string errada = "SENTINELA-errada-51c0";
+  const std::string nova = "SENTINELA-nova-2d77";
+  const std::string conta = "SENTINELA-conta-7b21";
+  const auto c = montar_cofre("Casa", senha);
+  ASSERT_TRUE(gravar_cofre(c.cofre, cofres + "/" + c.cofre.id + ".legado").has_value());
+  const std::string id = json_texto(c.cofre.id);
+  const std::string copia = pasta / "copia.legado";
+  std::vector<std::string> cartoes;
+
+  SaidasCapturadas saidas;
+  registrar("abrir_cofre", "{\"id\":" + id + ",\"senha\":" + json_texto(errada) + "}");
+  registrar("abrir_cofre", "{\"id\":" + id + ",\"senha\":" + json_texto(senha) + "}");
+  registrar("salvar_conta", "{\"conta\":{\"servico\":\"Banco\",\"senha\":" + json_texto(conta) + "}}");
+  registrar("salvar_conta", "{\"conta\":{\"categoria\":\"nenhuma\",\"senha\":" + json_texto(conta) + "}}");
+  registrar("salvar_conta", "{\"conta\":{\"id\":\"c9\",\"servico\":\"X\",\"senha\":" + json_texto(conta) + "}}");
+  registrar("trocar_senha", "{\"atual\":" + json_texto(errada) + ",\"nova\":" + json_texto(nova) + "}");
+  registrar("trocar_senha", "{\"atual\":" + json_texto(senha) + ",\"nova\":\"curta\"}");
+  registrar("novo_kit", "{\"senha\":" + json_texto(errada) + ",\"minimo\":2,\"total\":3}");
+  registrar("novo_kit", "{\"senha\":" + json_texto(senha) + ",\"minimo\":4,\"total\":3}");
+  const Resposta kit = registrar("novo_kit", "{\"senha\":" + json_texto(senha) + ",\"minimo\":2,\"total\":3}");
+  if (kit.aceita) {
+    const Json resposta = analisar(kit.json);
+    for (const Json& cartao : resposta["cartoes"].itens) cartoes.push_back(cartao.texto);
+  }
+  ASSERT_EQ(cartoes.size(), 3u);
+  registrar("painel", "{}");
+  registrar("salvar_copia", "{\"destino\":" + json_texto(copia) + "}");
+  std::string torto = cartoes[0];
+  torto[22] = torto[22] == '0' ? '1' : '0';  // a typing slip: the check value no longer matches
+  auto lista = [](const std::vector<std::string>& textos) {
+    std::string json = "[";
+    for (const auto& t : textos) json += (json.size() > 1 ? "," : "") + json_texto(t);
+    return json + "]";
+  };
+  registrar("abrir_legado", "{\"caminho\":" + json_texto(copia) + ",\"cartoes\":" +
+                                lista({torto, cartoes[1]}) + ",\"senha\":" + json_texto(senha) + "}");
+  registrar("abrir_legado", "{\"caminho\":" + json_texto(copia) + ",\"cartoes\":" +
+                                lista({cartoes[1], cartoes[2]}) + ",\"senha\":\"\"}");
+  registrar("abrir_legado", "{\"caminho\":" + json_texto(copia) +
+                                ",\"cartoes\":[],\"senha\":" + json_texto(errada) + "}");
+  registrar("redefinir_senha", "{\"id\":" + id + ",\"cartoes\":" + lista({cartoes[0]}) +
+                                   ",\"nova\":" + json_texto(nova) + "}");
+  registrar("redefinir_senha", "{\"id\":" + id + ",\"cartoes\":" + lista({cartoes[0], cartoes[2]}) +
+                                   ",\"nova\":" + json_texto(nova) + "}");
+  registrar("apagar_cofre", "{\"senha\":" + json_texto(errada) + "}");
+  registrar("trazer_cofre", "{\"caminho\":" + json_texto(copia) + ",\"senha\":" + json_texto(errada) + "}");
+  registrar("cofres", "{}");
+  registrar("trancar", "{}");
+  const std::string escrito = saidas.devolver();
+  // A failure met while the streams were taken is reported there.
+  if (HasFailure()) std::cout << escrito;
+
+  // The card texts are looked for by each group that carries share bytes too.
+  std::vector<std::string> pedacos_de_cartao;
+  for (const std::string& cartao : cartoes) {
+    for (std::size_t g = 2; g < 11; ++g) pedacos_de_cartao.push_back(cartao.substr(g * 7, 6));
+  }
+  const std::string senhas[] = {senha, errada, nova};
+  for (const Chamada& ch : chamadas) {
+    SCOPED_TRACE(std::string(ch.comando) + " " + ch.resposta.json.substr(0, 200));
+    const bool painel = ch.resposta.aceita && ch.resposta.json.starts_with("{\"id\"");
+    const bool kit_novo = ch.resposta.aceita && ch.comando == "novo_kit";
+    for (const std::string& s : senhas) EXPECT_EQ(ch.resposta.json.find(s), std::string::npos);
+    if (!painel) {
+      EXPECT_EQ(ch.resposta.json.find(conta), std::string::npos);
+    }
+    if (!kit_novo) {
+      for (const std::string& p : pedacos_de_cartao) {
+        EXPECT_EQ(ch.resposta.json.find(p), std::string::npos) << p;
+      }
+    }
+  }
+  for (const std::string& s : {senha, errada, nova, conta}) {
+    EXPECT_EQ(escrito.find(s), std::string::npos) << "on an output stream";
+  }
+  for (const std::string& p : pedacos_de_cartao) {
+    EXPECT_EQ(escrito.find(p), std::string::npos) << "on an output stream";
   }
 }
 
