@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pagina_esperada.h"
+
 #include "legado/guia.h"
 #include "legado/idioma.h"
 #include "legado/servicos.h"
@@ -14,18 +16,6 @@ namespace legado {
 namespace {
 
 constexpr std::int64_t dia_19782 = 19782;  // 29/02/2024
-
-// Fixture pages are broken into lines after their tags so that they can be read; the line
-// feeds are not part of the page.
-std::string pagina_esperada(const std::string& nome) {
-  std::ifstream f(std::string(LEGADO_FIXTURES) + "/" + nome, std::ios::binary);
-  EXPECT_TRUE(f.good()) << nome;
-  std::stringstream s;
-  s << f.rdbuf();
-  std::string texto = s.str();
-  std::erase(texto, '\n');
-  return texto;
-}
 
 Kit kit_de_3_de_5() {
   Kit kit;

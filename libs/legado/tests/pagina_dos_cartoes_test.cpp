@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pagina_esperada.h"
+
 #include "legado/arquivos.h"
 #include "legado/datas.h"
 #include "legado/idioma.h"
@@ -15,18 +17,6 @@
 
 namespace legado {
 namespace {
-
-// Fixture pages are broken into lines after their tags so that they can be read; the line
-// feeds are not part of the page.
-std::string pagina_esperada(const std::string& nome) {
-  std::ifstream f(std::string(LEGADO_FIXTURES) + "/" + nome, std::ios::binary);
-  EXPECT_TRUE(f.good()) << nome;
-  std::stringstream s;
-  s << f.rdbuf();
-  std::string texto = s.str();
-  std::erase(texto, '\n');
-  return texto;
-}
 
 std::string ler(const std::string& caminho) {
   std::ifstream f(caminho, std::ios::binary);
