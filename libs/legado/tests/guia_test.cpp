@@ -10,6 +10,7 @@
 
 #include "legado/guia.h"
 #include "legado/idioma.h"
+#include "legado/pagina.h"
 #include "legado/servicos.h"
 
 namespace legado {
@@ -183,6 +184,18 @@ TEST(GuiaDaFamilia, NomeEmBrancoEDesejosSoDeBrancos) {
   EXPECT_NE(pagina.find("<h1>" + titulo + "</h1>"), std::string::npos);
   EXPECT_EQ(pagina.find(traduzir_chave("guia-desejos")), std::string::npos);
   EXPECT_EQ(pagina.find("<table>"), std::string::npos);
+}
+
+// "cuida: " with nothing after it would tell the family nothing.
+TEST(GuiaDaFamilia, ResponsavelSemNomeNaoMarcaAConta) {
+  Inventario inv = cofre_completo();
+  inv.pessoas[1].nome.clear();  // p2, responsible for the bank account
+  const std::string pagina = guia_da_familia(inv, std::nullopt, false, dia_19782);
+  const std::string cuida_de = traduzir_chave("guia-cuida", Argumentos().texto("nome", ""));
+  EXPECT_EQ(pagina.find(cuida_de + "</small>"), std::string::npos);
+  EXPECT_NE(pagina.find(escapar_html(traduzir_chave(
+                "guia-cuida", Argumentos().texto("nome", "João Souza")))),
+            std::string::npos);
 }
 
 TEST(GuiaDaFamilia, DataEmInglesComMesPrimeiro) {
