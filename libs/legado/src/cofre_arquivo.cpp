@@ -163,9 +163,12 @@ Resultado<void> gravar_cofre(const Cofre& cofre, std::string_view caminho) {
   }
 
   const std::string reserva = companheiro(caminho, "bak");
+  // A file named like one of its own companions ("x.tmp", "x.bak") would be swapped with
+  // itself or renamed away: it is saved by the plain rename.
+  const bool companheiros_a_parte = temporario != alvo && reserva != alvo;
   struct stat st;
   const bool existe = ::lstat(alvo.c_str(), &st) == 0;
-  if (existe && S_ISREG(st.st_mode)) {
+  if (companheiros_a_parte && existe && S_ISREG(st.st_mode)) {
     // The new version and the file in place swap names in one step, and the previous
     // file, now the companion, is renamed over the backup: neither the vault file nor the
     // backup is ever rewritten in place, so a process killed at any moment leaves both
@@ -181,7 +184,7 @@ Resultado<void> gravar_cofre(const Cofre& cofre, std::string_view caminho) {
       return std::unexpected(erro_de_disco());
     }
   }
-  if (existe) copiar_para_reserva(alvo, reserva);
+  if (existe && reserva != alvo) copiar_para_reserva(alvo, reserva);
 
   if (::rename(temporario.c_str(), alvo.c_str()) != 0) return std::unexpected(erro_de_disco());
   // Makes the rename itself durable. A failure here is not reported: the new version is

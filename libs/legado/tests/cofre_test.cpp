@@ -429,6 +429,20 @@ TEST(GravarCofre, SalvaLeDeVoltaEGuardaAVersaoAnterior) {
   EXPECT_EQ(modo_de(pasta / "nova/sub/0a1b2c3d4e5f6071.bak"), 0600u);
 }
 
+TEST(GravarCofre, ArquivoComNomeDeCompanheiroGuardaAVersaoNova) {
+  // A file named like its own companion is its own ".tmp" or ".bak": the name swap would
+  // put the previous version back in its place, or move the file away.
+  for (const std::string_view nome : {"cofre.bak", "cofre.tmp"}) {
+    PastaTemporaria pasta;
+    const std::string caminho = pasta / std::string(nome);
+    auto t = cofre_de_teste();
+    ASSERT_TRUE(gravar_cofre(t.cofre, caminho).has_value()) << nome;
+    selar_inventario(t.cofre, t.chave, t.inventario, 19801);
+    ASSERT_TRUE(gravar_cofre(t.cofre, caminho).has_value()) << nome;
+    EXPECT_EQ(ler_tudo(caminho), cofre_em_json(t.cofre)) << nome;
+  }
+}
+
 TEST(GravarCofre, ReservaTrocadaNuncaReescritaNoLugar) {
   // A backup rewritten in place is torn when the process dies half-way through; a second
   // name on the old backup shows whether its bytes were ever touched.
