@@ -5,6 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+
+#include <cerrno>
+#include <cstddef>
+
 #include <argon2.h>
 #include <gtest/gtest.h>
 #include <sodium.h>
@@ -337,6 +345,32 @@ int chaves_destruidas_com_bytes = 0;
 void contar_destruicao(std::span<const unsigned char, tamanho_da_chave> armazenamento) {
   ++chaves_destruidas;
   if (!tudo_zero(armazenamento)) ++chaves_destruidas_com_bytes;
+}
+
+// Makes getrandom answer ENOSYS in this process from now on, as a kernel without it would.
+void tirar_o_getrandom() {
+  sock_filter filtro[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_getrandom, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog programa{static_cast<unsigned short>(std::size(filtro)), filtro};
+  if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+      ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programa) != 0) {
+    std::_Exit(3);  // no filter: the death test fails on the exit code
+  }
+}
+
+TEST(BytesAleatorios, FonteQueFalhaParaComOTextoDoSistema) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::array<unsigned char, 16> bytes{};
+  EXPECT_EXIT(
+      {
+        tirar_o_getrandom();
+        bytes_aleatorios(bytes);
+      },
+      testing::ExitedWithCode(101), "^Error: .*\\(os error 38\\)\n$");
 }
 
 TEST(Chave, ApagadaAoSerMovidaSobrescritaEDestruida) {

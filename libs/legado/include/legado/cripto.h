@@ -89,7 +89,7 @@ struct PelaSenha {
 };
 
 // Fills `destino` from the system random source (the kernel's generator). Never fails:
-// libsodium stops the program when the source cannot be read.
+// when the source cannot be read the program stops with "Error: " and the system's text.
 void bytes_aleatorios(std::span<unsigned char> destino);
 
 // `senha_curta` {minimo 10} when `senha` has fewer than 10 Unicode code points (counted as

@@ -1,4 +1,9 @@
+#include <sys/random.h>
+
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <sodium.h>
@@ -53,7 +58,19 @@ void Chave::observar_destruicao(Observador observador) noexcept {
 }
 
 void bytes_aleatorios(std::span<unsigned char> destino) {
-  randombytes_buf(destino.data(), destino.size());
+  // The kernel's generator read directly: libsodium's reader aborts without a word when
+  // it fails, and the user must be told why the program stopped.
+  std::size_t feitos = 0;
+  while (feitos < destino.size()) {
+    const ssize_t n = ::getrandom(destino.data() + feitos, destino.size() - feitos, 0);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const std::string texto = "Error: " + std::get<Disco>(erro_de_disco()).mensagem + "\n";
+      std::fputs(texto.c_str(), stderr);
+      std::exit(101);
+    }
+    feitos += static_cast<std::size_t>(n);
+  }
 }
 
 }  // namespace legado
