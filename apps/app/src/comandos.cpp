@@ -49,12 +49,23 @@ constexpr std::array<Comando, 31> tabela = {{
 
 }  // namespace
 
+Resposta executar_comando(Estado& estado, std::string_view nome, std::string_view argumentos,
+                          Resposta (*corpo)(Estado&, Chamada&)) {
+  try {
+    Chamada chamada(nome, argumentos);
+    return corpo(estado, chamada);
+  } catch (...) {
+    // The exception's own text is not sent: it may quote what the command was handling.
+    Resposta r;
+    escrever_texto_json("command " + std::string(nome) + " failed", r.json);
+    return r;
+  }
+}
+
 std::optional<Resposta> tratar_comando(Estado& estado, std::string_view nome,
                                        std::string_view argumentos) {
   for (const auto& comando : tabela) {
-    if (comando.nome != nome) continue;
-    Chamada chamada(nome, argumentos);
-    return comando.corpo(estado, chamada);
+    if (comando.nome == nome) return executar_comando(estado, nome, argumentos, comando.corpo);
   }
   return std::nullopt;
 }

@@ -10,6 +10,7 @@
 namespace legado {
 
 struct Estado;
+class Chamada;
 
 // The answer to one call: the reply's compact JSON text, or the rejection as a JSON value
 // (an error object, a plain JSON string, or the shell's own text as a JSON string).
@@ -22,6 +23,12 @@ struct Resposta {
 // when no command has that name (compared byte for byte).
 std::optional<Resposta> tratar_comando(Estado& estado, std::string_view nome,
                                        std::string_view argumentos);
+
+// Runs one command body on the call `nome` with `argumentos`. A body that fails by an
+// exception does not end the program: the lock it held stays poisoned, so later commands
+// on the open vault answer erro_de_trava(), and this call is refused with a plain text.
+Resposta executar_comando(Estado& estado, std::string_view nome, std::string_view argumentos,
+                          Resposta (*corpo)(Estado&, Chamada&));
 
 // What the window hands every call to: tratar_comando, with the shell's own rejection
 // text for a name that no command has.

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <stdexcept>
 
 #include "apoio.h"
 #include "legado/arquivos.h"
@@ -369,6 +370,28 @@ TEST_F(Cofres, TravaEnvenenadaRespondeDiscoEMantemTudo) {
   }
   EXPECT_TRUE(existe(cofres + "/a.legado"));
   // Reading and listing need no lock.
+  EXPECT_EQ(aceita("cofres")["cofres"][0]["id"].texto, c.cofre.id);
+}
+
+// A command that throws while it holds the lock: its call is refused with a plain text, the
+// program goes on, and from then on the lock answers as poisoned.
+Resposta falha_com_a_trava(Estado& estado, Chamada&) {
+  auto guarda = estado.sessao.travar();
+  if (guarda) throw std::runtime_error("senha-que-nao-sai");
+  return {};
+}
+
+TEST_F(Cofres, ComandoQueLancaExcecaoEnvenenaATravaSemEncerrar) {
+  const auto c = gravar_cofre_de_teste(cofres + "/a.legado", "A", "senha-do-a!");
+  aceita("abrir_cofre", abrir_args("a", "senha-do-a!"));
+  const Resposta r = executar_comando(estado, "salvar_dono", "{}", falha_com_a_trava);
+  EXPECT_FALSE(r.aceita);
+  EXPECT_EQ(r.json, "\"command salvar_dono failed\"");
+  for (const char* nome : {"painel", "trancar", "marcar_revisado"}) {
+    const Json erro = recusada(nome);
+    EXPECT_EQ(erro["erro"].texto, "disco") << nome;
+    EXPECT_EQ(erro["mensagem"].texto, "poisoned lock: another task failed inside") << nome;
+  }
   EXPECT_EQ(aceita("cofres")["cofres"][0]["id"].texto, c.cofre.id);
 }
 
