@@ -34,15 +34,6 @@ std::optional<std::string_view> extensao(std::string_view caminho) {
   return nome.substr(ponto + 1);
 }
 
-// A companion of a vault file: "<id>.legado" becomes "<id>.<outra>".
-std::string companheiro(std::string_view caminho, std::string_view outra) {
-  std::string resultado(caminho);
-  if (extensao(caminho) == extensao_do_cofre) resultado.resize(resultado.size() - extensao_do_cofre.size());
-  else resultado += '.';
-  resultado += outra;
-  return resultado;
-}
-
 bool existe_algo_em(const std::string& caminho) {
   struct stat st;
   return ::lstat(caminho.c_str(), &st) == 0;
@@ -123,8 +114,8 @@ Resultado<void> apagar(Estado& estado, std::string_view senha) {
   if (::unlink(sessao->caminho.c_str()) != 0) return std::unexpected(erro_de_disco());
   // The backup and, after a failed save, the temporary file each hold a whole copy of the
   // vault; they are most often absent.
-  ::unlink(companheiro(sessao->caminho, "bak").c_str());
-  ::unlink(companheiro(sessao->caminho, "tmp").c_str());
+  ::unlink(companheiro_do_cofre(sessao->caminho, "bak").c_str());
+  ::unlink(companheiro_do_cofre(sessao->caminho, "tmp").c_str());
   descartar_sessao(sessao);
   return {};
 }

@@ -87,24 +87,6 @@ std::string pasta_de(std::string_view caminho) {
   return std::string(caminho.substr(0, barra));
 }
 
-// `caminho` with the extension of its file name replaced by `extensao` (or given one
-// when it has none; a name whose only dot is its first character has none).
-std::string companheiro(std::string_view caminho, std::string_view extensao) {
-  const auto barra = caminho.rfind('/');
-  const std::size_t inicio_do_nome = barra == std::string_view::npos ? 0 : barra + 1;
-  const std::string_view nome = caminho.substr(inicio_do_nome);
-  const auto ponto = nome.rfind('.');
-  std::string resultado;
-  if (ponto != std::string_view::npos && ponto > 0 && nome != "..") {
-    resultado.assign(caminho.substr(0, inicio_do_nome + ponto));
-  } else {
-    resultado.assign(caminho);
-  }
-  resultado += '.';
-  resultado += extensao;
-  return resultado;
-}
-
 // Writes `bytes` to `caminho`, created or emptied, mode 0600, and flushes them to disk.
 // Never follows a link at that name. Returns errno, or 0.
 int escrever_e_descarregar(const std::string& caminho, std::string_view bytes) {
@@ -144,6 +126,22 @@ void descarregar_pasta(const std::string& pasta) {
 
 }  // namespace
 
+std::string companheiro_do_cofre(std::string_view caminho, std::string_view extensao) {
+  const auto barra = caminho.rfind('/');
+  const std::size_t inicio_do_nome = barra == std::string_view::npos ? 0 : barra + 1;
+  const std::string_view nome = caminho.substr(inicio_do_nome);
+  const auto ponto = nome.rfind('.');
+  std::string resultado;
+  if (ponto != std::string_view::npos && ponto > 0 && nome != "..") {
+    resultado.assign(caminho.substr(0, inicio_do_nome + ponto));
+  } else {
+    resultado.assign(caminho);
+  }
+  resultado += '.';
+  resultado += extensao;
+  return resultado;
+}
+
 Resultado<Cofre> ler_cofre(std::string_view caminho) {
   auto bytes = ler_arquivo_regular(std::string(caminho));
   if (!bytes) return std::unexpected(std::move(bytes.error()));
@@ -155,14 +153,14 @@ Resultado<void> gravar_cofre(const Cofre& cofre, std::string_view caminho) {
   const std::string pasta = pasta_de(caminho);
   if (auto ok = criar_pastas(pasta); !ok) return ok;
 
-  const std::string temporario = companheiro(caminho, "tmp");
+  const std::string temporario = companheiro_do_cofre(caminho, "tmp");
   // Flushed before the rename: a rename that reaches the disk before the data would leave
   // an empty or torn vault after a power cut.
   if (const int falha = escrever_e_descarregar(temporario, cofre_em_json(cofre)); falha != 0) {
     return std::unexpected(erro_de_disco(falha));
   }
 
-  const std::string reserva = companheiro(caminho, "bak");
+  const std::string reserva = companheiro_do_cofre(caminho, "bak");
   // A file named like one of its own companions ("x.tmp", "x.bak") would be swapped with
   // itself or renamed away: it is saved by the plain rename.
   const bool companheiros_a_parte = temporario != alvo && reserva != alvo;

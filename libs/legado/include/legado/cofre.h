@@ -131,6 +131,11 @@ std::string escrever_kit(const Kit& kit);
 // previous version, whole.
 Resultado<void> gravar_cofre(const Cofre& cofre, std::string_view caminho);
 
+// A companion of the vault file at `caminho`: the path with the extension of its file name
+// replaced by `extensao` ("tmp", "bak"), or given one when the name has none (a name
+// whose only dot is its first character, and "..", have none).
+std::string companheiro_do_cofre(std::string_view caminho, std::string_view extensao);
+
 // The family copy: stamps the kit (if any) with `copia` = `edicao` and `copia_em` = `hoje`,
 // then writes the file text to a new file at caminho_livre(caminho), created exclusively
 // (never over anything, moving on to the next free name if one appears meanwhile). Returns
