@@ -225,6 +225,24 @@ describe("screen texts", () => {
     expect(telas[codigo].mensagens.map((m) => m.chave).filter((k) => motor.has(k))).toEqual([]);
   });
 
+  // The printed guide and cards page tell the family which button to press.
+  it.each(presentes)("%s names the entrance button as the printed pages quote it", (codigo) => {
+    const textos = (corpo) =>
+      Object.fromEntries(
+        corpo.filter((e) => e.type === "Message").map((e) => [
+          e.id.name,
+          e.value.elements.map((el) => (el.type === "TextElement" ? el.value : "{}")).join(""),
+        ]),
+      );
+    const botao = textos(lerFtl(join(TELAS, codigo, "legado-telas.ftl")))["ent-abrir-legado"];
+    const motor = textos(lerFtl(join(MOTOR, codigo, "legado.ftl")));
+    const aspas = "\"“”„‟«»‹›「」『』";
+    for (const chave of ["guia-instale", "cartoes-passo-3"]) {
+      const citado = [...motor[chave].matchAll(new RegExp(`[${aspas}]([^${aspas}]+)[${aspas}]`, "g"))];
+      expect(citado.map((m) => m[1].trim()), `${codigo} ${chave}`).toContain(botao);
+    }
+  });
+
   it.skip("all nine languages are present", () => {
     expect(presentes).toEqual(CODIGOS);
   });
