@@ -1,21 +1,47 @@
 import { defineConfig } from "vite";
+import react from "@vitejs/plugin-react";
+import { fileURLToPath } from "node:url";
 
-// Fixed file names: the files are built into the program, and a stable set keeps the
-// embedding step simple. No inline script or module preload polyfill: the page's
-// content-security policy forbids inline scripts.
+const motor = fileURLToPath(new URL("../../../libs/legado/locales", import.meta.url));
+
+// Fixed file names and a single script and style sheet: the files are built into the
+// program, and its content-security policy forbids inline scripts. The automation build
+// (VORLEN_UI_AUTOMACAO=1) keeps the test seams; the release page drops them as dead code.
 export default defineConfig({
   base: "./",
+  plugins: [react()],
+  define: {
+    __AUTOMACAO__: JSON.stringify(process.env.VORLEN_UI_AUTOMACAO === "1"),
+  },
+  resolve: {
+    alias: { "@motor": motor },
+  },
+  server: { fs: { allow: [".", motor] } },
   build: {
     outDir: process.env.VORLEN_UI_SAIDA || "dist",
     emptyOutDir: true,
     assetsInlineLimit: 0,
-    modulePreload: { polyfill: false },
+    cssCodeSplit: false,
+    modulePreload: false,
     rollupOptions: {
       output: {
         entryFileNames: "assets/[name].js",
         chunkFileNames: "assets/[name].js",
         assetFileNames: "assets/[name][extname]",
+        inlineDynamicImports: true,
       },
     },
+  },
+  test: {
+    environment: "jsdom",
+    setupFiles: ["tests/preparar.js"],
+    // The day formats run again in a zone far ahead of UTC and one behind it.
+    projects: [
+      { extends: true, test: { name: "pagina", include: ["tests/**/*.test.{js,jsx}"] } },
+      ...["Pacific/Kiritimati", "America/Sao_Paulo"].map((fuso) => ({
+        extends: true,
+        test: { name: fuso, include: ["tests/fuso.test.js"], env: { TZ: fuso } },
+      })),
+    ],
   },
 });

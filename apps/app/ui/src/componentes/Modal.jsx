@@ -1,0 +1,99 @@
+import { useEffect, useRef } from "react";
+import { X } from "lucide-react";
+import { textoDaTela } from "../textos.js";
+import Icone from "./Icone.jsx";
+
+const FOCAVEIS =
+  'a[href], button:not([disabled]), input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex="-1"])';
+
+// This web view reports Shift+Tab as key "Unidentified" with code "Tab".
+function ehTab(e) {
+  return e.key === "Tab" || e.code === "Tab";
+}
+
+// A dialog over the whole window. It closes only by its close button or a click whose press
+// and release are both on the overlay: a text selection dragged out of the card, or Escape,
+// must never throw away what was typed. Tab stays inside the card.
+export default function Modal({ titulo, sub, icone, onFechar, rodape, largo = false, children }) {
+  const cartao = useRef(null);
+  const pressionouFora = useRef(false);
+
+  useEffect(() => {
+    const anterior = document.activeElement;
+    const no = cartao.current;
+    if (no && !no.contains(document.activeElement)) {
+      const primeiro = no.querySelector("[autofocus]") ?? no.querySelector(FOCAVEIS);
+      (primeiro ?? no).focus();
+    }
+    return () => {
+      if (anterior && typeof anterior.focus === "function" && document.contains(anterior)) {
+        anterior.focus();
+      }
+    };
+  }, []);
+
+  function teclado(e) {
+    if (e.key === "Escape") {
+      e.preventDefault();
+      return;
+    }
+    if (!ehTab(e)) return;
+    const focaveis = [...cartao.current.querySelectorAll(FOCAVEIS)];
+    if (focaveis.length === 0) {
+      e.preventDefault();
+      return;
+    }
+    const primeiro = focaveis[0];
+    const ultimo = focaveis[focaveis.length - 1];
+    if (e.shiftKey && document.activeElement === primeiro) {
+      e.preventDefault();
+      ultimo.focus();
+    } else if (!e.shiftKey && document.activeElement === ultimo) {
+      e.preventDefault();
+      primeiro.focus();
+    }
+  }
+
+  return (
+    <div
+      className="modal on"
+      role="dialog"
+      aria-modal="true"
+      aria-label={titulo}
+      onKeyDown={teclado}
+      onMouseDown={(e) => {
+        pressionouFora.current = e.target === e.currentTarget;
+      }}
+      onMouseUp={(e) => {
+        const fora = pressionouFora.current && e.target === e.currentTarget;
+        pressionouFora.current = false;
+        if (fora) onFechar();
+      }}
+    >
+      <div className={largo ? "modal-cartao largo" : "modal-cartao"} ref={cartao} tabIndex={-1}>
+        <header className="modal-topo">
+          {icone && (
+            <span className="modal-icone">
+              <Icone icone={icone} tamanho={20} />
+            </span>
+          )}
+          <div className="modal-titulos">
+            <h2>{titulo}</h2>
+            {sub && <p className="modal-sub">{sub}</p>}
+          </div>
+          <button
+            type="button"
+            className="btn-icone"
+            aria-label={textoDaTela("fechar")}
+            title={textoDaTela("fechar")}
+            onClick={onFechar}
+          >
+            <Icone icone={X} tamanho={18} />
+          </button>
+        </header>
+        <div className="modal-corpo">{children}</div>
+        {rodape && <footer className="modal-rodape">{rodape}</footer>}
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,4 @@
+// Drawn by a later change; until then the stage shows nothing here.
+export default function TelaContas() {
+  return null;
+}

@@ -1,0 +1,177 @@
+// Every word the page shows, in the language the user picked, with Brazilian Portuguese as
+// the fallback; and the formats of numbers, days and lists of that language. The page runs
+// on one thread: the current code and the bundle cache need no locking.
+import { FluentBundle, FluentResource } from "@fluent/bundle";
+
+// The nine languages, in the order of the title bar's selector, each named in itself.
+export const idiomas = [
+  { codigo: "pt-BR", nome: "Português (Brasil)", localeIntl: "pt-BR" },
+  { codigo: "pt-PT", nome: "Português (Portugal)", localeIntl: "pt-PT" },
+  { codigo: "en", nome: "English", localeIntl: "en-US" },
+  { codigo: "es", nome: "Español", localeIntl: "es" },
+  { codigo: "fr", nome: "Français", localeIntl: "fr" },
+  { codigo: "de", nome: "Deutsch", localeIntl: "de" },
+  { codigo: "it", nome: "Italiano", localeIntl: "it" },
+  { codigo: "ja", nome: "日本語", localeIntl: "ja" },
+  { codigo: "ar", nome: "العربية", localeIntl: "ar-u-nu-latn" },
+];
+
+export const idiomaPadrao = "pt-BR";
+
+const CHAVE_IDIOMA = "idioma";
+
+const telas = import.meta.glob("../locales/*/legado-telas.ftl", {
+  query: "?raw",
+  import: "default",
+  eager: true,
+});
+const motor = import.meta.glob(["@motor/*/legado.ftl", "@motor/*/legado-servicos.ftl"], {
+  query: "?raw",
+  import: "default",
+  eager: true,
+});
+
+function textoDoArquivo(arquivos, codigo, nome) {
+  const fim = `/${codigo}/${nome}`;
+  for (const [caminho, texto] of Object.entries(arquivos)) {
+    if (caminho.endsWith(fim)) return texto;
+  }
+  return "";
+}
+
+let atual = idiomaPadrao;
+const bundles = new Map();
+
+function dadosDe(codigo) {
+  return idiomas.find((i) => i.codigo === codigo) ?? idiomas[0];
+}
+
+function bundleDe(codigo) {
+  let bundle = bundles.get(codigo);
+  if (bundle) return bundle;
+  bundle = new FluentBundle(dadosDe(codigo).localeIntl, { useIsolating: false });
+  const fontes = [
+    textoDoArquivo(telas, codigo, "legado-telas.ftl"),
+    textoDoArquivo(motor, codigo, "legado.ftl"),
+    textoDoArquivo(motor, codigo, "legado-servicos.ftl"),
+  ];
+  for (const fonte of fontes) {
+    const erros = bundle.addResource(new FluentResource(fonte));
+    if (erros.length > 0) console.error(`locales/${codigo}`, erros);
+  }
+  bundles.set(codigo, bundle);
+  return bundle;
+}
+
+// Maps any language tag to one of the nine codes; the same mapping as the back end's.
+export function escolherIdioma(tag) {
+  const partes = String(tag ?? "").trim().replace("_", "-").toLowerCase().split("-");
+  const [primeiro, segundo = ""] = partes;
+  if (primeiro === "pt") {
+    return ["pt", "ao", "mz", "cv", "gw", "st", "tl"].includes(segundo) ? "pt-PT" : "pt-BR";
+  }
+  if (["en", "es", "fr", "de", "it", "ja", "ar"].includes(primeiro)) return primeiro;
+  return primeiro === "" ? "pt-BR" : "en";
+}
+
+function lerGuardado(chave) {
+  try {
+    return window.localStorage.getItem(chave);
+  } catch {
+    return null;
+  }
+}
+
+// Writes to local storage; a storage that refuses is ignored (the choice lasts the session).
+export function guardar(chave, valor) {
+  try {
+    window.localStorage.setItem(chave, valor);
+  } catch {
+    // Nothing to do: the page keeps working with the value in memory.
+  }
+}
+
+function idiomaDoNavegador() {
+  return (typeof navigator !== "undefined" && navigator.language) || "";
+}
+
+// The code at page start: the stored pick, else the web view's preferred language.
+export function idiomaInicial() {
+  const guardado = lerGuardado(CHAVE_IDIOMA);
+  if (guardado) return escolherIdioma(guardado);
+  return escolherIdioma(idiomaDoNavegador());
+}
+
+// Makes `codigo` current and sets the document's language and direction; `guardarEscolha`
+// stores it as the user's pick.
+export function aplicarIdioma(codigo, guardarEscolha) {
+  atual = dadosDe(codigo).codigo;
+  const raiz = document.documentElement;
+  raiz.setAttribute("lang", atual);
+  raiz.setAttribute("dir", atual === "ar" ? "rtl" : "ltr");
+  if (guardarEscolha) guardar(CHAVE_IDIOMA, atual);
+}
+
+export function idiomaAtual() {
+  return atual;
+}
+
+export function localeAtual() {
+  return dadosDe(atual).localeIntl;
+}
+
+export function nomeDoIdioma(codigo = atual) {
+  return dadosDe(codigo).nome;
+}
+
+// The text of `chave` in the current language, else in pt-BR, else the key itself.
+// Counts must come in as numbers (a text never selects a numeric variant); ids, dates and
+// versions as texts.
+export function textoDaTela(chave, args) {
+  for (const codigo of atual === idiomaPadrao ? [atual] : [atual, idiomaPadrao]) {
+    const bundle = bundleDe(codigo);
+    const mensagem = bundle.getMessage(chave);
+    if (mensagem?.value) {
+      const erros = [];
+      const texto = bundle.formatPattern(mensagem.value, args ?? null, erros);
+      if (erros.length > 0) console.error(chave, erros);
+      return texto;
+    }
+  }
+  return chave;
+}
+
+export function mostrarNumero(numero) {
+  return new Intl.NumberFormat(localeAtual()).format(numero);
+}
+
+const MS_POR_DIA = 86400000;
+
+// A day number (days since 1970-01-01) as the locale's numeric date, in UTC so that the
+// day shown never moves with the computer's time zone.
+export function mostrarDia(dia) {
+  return new Intl.DateTimeFormat(localeAtual(), { timeZone: "UTC" }).format(
+    new Date(dia * MS_POR_DIA),
+  );
+}
+
+// The names joined as the current language writes a list ("A, B and C").
+export function mostrarLista(nomes) {
+  return new Intl.ListFormat(localeAtual(), { style: "long", type: "conjunction" }).format(nomes);
+}
+
+// Maps, not objects: a tag like "en-constructor" must not find an inherited property.
+const PAIS_DA_REGIAO = new Map([
+  ["br", "br"], ["pt", "pt"], ["es", "es"], ["fr", "fr"], ["de", "de"], ["it", "it"],
+  ["gb", "uk"], ["us", "us"], ["jp", "jp"],
+]);
+const PAIS_DA_LINGUA = new Map([
+  ["pt", "br"], ["es", "es"], ["fr", "fr"], ["de", "de"], ["it", "it"], ["en", "us"], ["ja", "jp"],
+]);
+
+// The country a new vault starts with, from the web view's preferred language.
+export function paisPadrao() {
+  const [lingua, regiao = ""] = idiomaDoNavegador().toLowerCase().split("-");
+  if (regiao !== "") return PAIS_DA_REGIAO.get(regiao) ?? "outro";
+  return PAIS_DA_LINGUA.get(lingua) ?? "outro";
+}

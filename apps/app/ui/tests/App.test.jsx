@@ -1,0 +1,108 @@
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { act, fireEvent, render, screen } from "@testing-library/react";
+import App, { TEMPO_OCIOSO } from "../src/App.jsx";
+import { esperarPromessas, instalarPonte } from "./ponte.js";
+import { painelCom } from "./fixtures/paineis.js";
+
+function respostasAbertas() {
+  return {
+    sobre: { versao: "0.1.1" },
+    definir_idioma: null,
+    catalogo: { servicos: [] },
+    paises: [["br", "Brasil"]],
+    painel: painelCom(),
+    trancar: null,
+  };
+}
+
+async function iniciar(respostas = respostasAbertas()) {
+  if (!window.localStorage.getItem("idioma")) window.localStorage.setItem("idioma", "pt-BR");
+  const ponte = instalarPonte(respostas);
+  render(<App />);
+  await act(() => esperarPromessas());
+  return ponte;
+}
+
+afterEach(() => {
+  vi.useRealTimers();
+});
+
+describe("start and language", () => {
+  it("asks sobre, then sets the language before catalogo, paises and painel", async () => {
+    window.localStorage.setItem("idioma", "de");
+    const ponte = await iniciar();
+    expect(ponte.nomes()).toEqual(["sobre", "definir_idioma", "catalogo", "paises", "painel"]);
+    expect(ponte.args("definir_idioma")).toEqual([{ codigo: "de" }]);
+    expect(document.documentElement.dataset.pronto).toBe("sim");
+  });
+
+  it("a pick sends definir_idioma before any command of the re-created screen, and stores it", async () => {
+    const ponte = await iniciar();
+    ponte.enviadas.length = 0;
+    fireEvent.change(screen.getByRole("combobox"), { target: { value: "ar" } });
+    await act(() => esperarPromessas());
+    expect(ponte.nomes()[0]).toBe("definir_idioma");
+    expect(ponte.nomes().slice(1).sort()).toEqual(["catalogo", "painel", "paises"]);
+    expect(window.localStorage.getItem("idioma")).toBe("ar");
+    expect(document.documentElement.dir).toBe("rtl");
+  });
+
+  it("a refused painel at start leaves the entrance, without the lock button", async () => {
+    await iniciar({ ...respostasAbertas(), painel: () => Promise.reject({ erro: "trancado" }) });
+    expect(document.querySelector(".body.sem-rail")).not.toBeNull();
+    expect(screen.queryByRole("button", { name: "Trancar" })).toBeNull();
+  });
+});
+
+describe("theme", () => {
+  it("follows a dark preference until the button stores a choice", async () => {
+    window.__escuro = true;
+    await iniciar();
+    expect(document.documentElement.classList.contains("dark")).toBe(true);
+    fireEvent.click(screen.getByRole("button", { name: "Tema claro/escuro" }));
+    expect(window.localStorage.getItem("tema")).toBe("claro");
+    expect(document.documentElement.classList.contains("light")).toBe(true);
+    expect(document.documentElement.classList.contains("dark")).toBe(false);
+  });
+});
+
+describe("idle lock", () => {
+  async function iniciarComRelogio() {
+    vi.useFakeTimers({ toFake: ["setInterval", "clearInterval", "Date"] });
+    window.localStorage.setItem("idioma", "pt-BR");
+    const ponte = instalarPonte(respostasAbertas());
+    render(<App />);
+    await act(async () => {
+      for (let i = 0; i < 10; i += 1) await Promise.resolve();
+    });
+    expect(screen.getByRole("button", { name: "Trancar" })).toBeTruthy();
+    return ponte;
+  }
+  const passar = (ms) => act(() => vi.advanceTimersByTime(ms));
+
+  it("does not lock at 600 s, locks by 615 s, and activity restarts the count", async () => {
+    const ponte = await iniciarComRelogio();
+    await passar(TEMPO_OCIOSO);
+    expect(ponte.nomes()).not.toContain("trancar");
+    fireEvent.mouseMove(window);
+    await passar(TEMPO_OCIOSO);
+    expect(ponte.nomes()).not.toContain("trancar");
+    await passar(15000);
+    expect(ponte.nomes()).toContain("trancar");
+    expect(screen.queryByRole("button", { name: "Trancar" })).toBeNull();
+  });
+
+  it("activity after a gap longer than the limit locks instead of restarting", async () => {
+    const ponte = await iniciarComRelogio();
+    vi.setSystemTime(Date.now() + TEMPO_OCIOSO + 1000);
+    await act(() => fireEvent.keyDown(window, { key: "a" }));
+    expect(ponte.nomes()).toContain("trancar");
+  });
+
+  it("the lock button locks at once", async () => {
+    const ponte = await iniciar();
+    fireEvent.click(screen.getByRole("button", { name: "Trancar" }));
+    expect(ponte.nomes()).toContain("trancar");
+    expect(document.querySelector(".body.sem-rail")).not.toBeNull();
+  });
+});

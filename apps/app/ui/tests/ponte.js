@@ -1,0 +1,32 @@
+// A fake of the shell's message bridge: answers each command from `respostas` (a value, or
+// a function of the arguments; a thrown value becomes a refusal) and records every message.
+export function instalarPonte(respostas = {}) {
+  const enviadas = [];
+  const ponte = {
+    enviadas,
+    nomes: () => enviadas.filter((m) => m.tipo === "comando").map((m) => m.nome),
+    args: (nome) => enviadas.filter((m) => m.nome === nome).map((m) => m.args),
+    respostas,
+    async postMessage(mensagem) {
+      enviadas.push(mensagem);
+      const chave = mensagem.tipo === "comando" ? mensagem.nome : mensagem.tipo;
+      if (!(chave in ponte.respostas)) {
+        return mensagem.tipo === "comando" ? { ok: false, valor: { erro: "trancado" } } : { ok: true, valor: null };
+      }
+      const resposta = ponte.respostas[chave];
+      try {
+        const valor = typeof resposta === "function" ? await resposta(mensagem.args ?? mensagem) : resposta;
+        return { ok: true, valor: valor ?? null };
+      } catch (recusa) {
+        return { ok: false, valor: recusa };
+      }
+    },
+  };
+  window.webkit = { messageHandlers: { vorlen: ponte } };
+  return ponte;
+}
+
+// Lets every pending promise and the renders they cause run.
+export async function esperarPromessas(vezes = 5) {
+  for (let i = 0; i < vezes; i += 1) await new Promise((r) => setTimeout(r, 0));
+}

@@ -1,0 +1,126 @@
+import { describe, expect, it } from "vitest";
+import { existsSync } from "node:fs";
+import {
+  aplicarIdioma,
+  escolherIdioma,
+  idiomaInicial,
+  idiomas,
+  mostrarDia,
+  mostrarNumero,
+  paisPadrao,
+  textoDaTela,
+} from "../src/textos.js";
+
+function comNavegador(lingua, fn) {
+  const original = Object.getOwnPropertyDescriptor(window.navigator, "language");
+  Object.defineProperty(window.navigator, "language", { value: lingua, configurable: true });
+  try {
+    return fn();
+  } finally {
+    if (original) Object.defineProperty(window.navigator, "language", original);
+    else delete window.navigator.language;
+  }
+}
+
+const temIdioma = (codigo) =>
+  existsSync(new URL(`../locales/${codigo}/legado-telas.ftl`, import.meta.url));
+
+describe("escolherIdioma", () => {
+  it.each([
+    ["pt-BR", "pt-BR"], ["pt_PT", "pt-PT"], ["pt-AO", "pt-PT"], ["PT-mz", "pt-PT"], ["pt", "pt-BR"],
+    ["  en-GB ", "en"], ["es-MX", "es"], ["fr-CA", "fr"], ["de", "de"], ["it-CH", "it"],
+    ["ja-JP", "ja"], ["ar-EG", "ar"], ["zh-CN", "en"], ["", "pt-BR"], ["C", "en"],
+  ])("%j gives %s", (tag, codigo) => {
+    expect(escolherIdioma(tag)).toBe(codigo);
+  });
+
+  it("maps every stored code to itself, and an empty stored value to the web view's language", () => {
+    for (const { codigo } of idiomas) {
+      window.localStorage.setItem("idioma", codigo);
+      expect(idiomaInicial()).toBe(codigo);
+    }
+    window.localStorage.setItem("idioma", "");
+    expect(comNavegador("de-AT", idiomaInicial)).toBe("de");
+  });
+});
+
+describe("aplicarIdioma", () => {
+  it("turns the whole document right to left only for Arabic, and stores only a pick", () => {
+    aplicarIdioma("ar", false);
+    expect(document.documentElement.dir).toBe("rtl");
+    expect(document.documentElement.lang).toBe("ar");
+    expect(window.localStorage.getItem("idioma")).toBeNull();
+    aplicarIdioma("ja", true);
+    expect(document.documentElement.dir).toBe("ltr");
+    expect(window.localStorage.getItem("idioma")).toBe("ja");
+  });
+});
+
+describe("paisPadrao", () => {
+  it.each([
+    ["pt-BR", "br"], ["pt-PT", "pt"], ["en-GB", "uk"], ["en-US", "us"], ["en", "us"], ["ja", "jp"],
+    ["zh-CN", "outro"], ["en-AU", "outro"], ["pt-AO", "outro"], ["", "outro"], ["en-constructor", "outro"],
+  ])("%s gives %s", (lingua, pais) => {
+    expect(comNavegador(lingua, paisPadrao)).toBe(pais);
+  });
+});
+
+describe("formats", () => {
+  it("shows day 0 as 1 January 1970 in the locale's numeric form", () => {
+    const esperado = { "pt-BR": "01/01/1970", en: "1/1/1970", de: "1.1.1970", ja: "1970/1/1", ar: "1‏/1‏/1970" };
+    for (const [codigo, texto] of Object.entries(esperado)) {
+      aplicarIdioma(codigo, false);
+      expect(mostrarDia(0)).toBe(texto);
+    }
+  });
+
+  it("writes Latin digits with the locale's grouping, also in Arabic", () => {
+    aplicarIdioma("ar", false);
+    expect(mostrarNumero(12345)).toMatch(/^12.345$/);
+    aplicarIdioma("pt-BR", false);
+    expect(mostrarNumero(12345)).toBe("12.345");
+  });
+});
+
+describe("textoDaTela", () => {
+  it("finds engine keys through the same lookup, and falls back to the key", () => {
+    aplicarIdioma("pt-BR", false);
+    expect(textoDaTela("categoria-email")).not.toBe("categoria-email");
+    expect(textoDaTela("rotulo-padrao", { nome: "Ana" })).toContain("Ana");
+    expect(textoDaTela("nao-existe-esta-chave")).toBe("nao-existe-esta-chave");
+  });
+
+  it("selects numeric variants only for numbers", () => {
+    aplicarIdioma("pt-BR", false);
+    expect(textoDaTela("nav-contas-sub", { n: 1 })).toBe("Uma anotada");
+    expect(textoDaTela("nav-contas-sub", { n: 0 })).toBe("Nenhuma anotada");
+    expect(textoDaTela("nav-contas-sub", { n: 1234 })).toBe("1.234 anotadas");
+  });
+
+  it.skipIf(!temIdioma("ar"))("Arabic has [0], [2], few and other variants", () => {
+    aplicarIdioma("ar", false);
+    const t = (n) => textoDaTela("nav-contas-sub", { n });
+    const variantes = [t(0), t(1), t(2), t(5), t(11)];
+    expect(new Set(variantes).size).toBe(5);
+  });
+
+  it.skipIf(!temIdioma("ja"))("Japanese uses the default variant for every count but 0", () => {
+    aplicarIdioma("ja", false);
+    const t = (n) => textoDaTela("nav-contas-sub", { n });
+    expect(t(0)).not.toBe(t(1).replace("1", "0"));
+    expect(t(1).replace("1", "2")).toBe(t(2));
+  });
+
+  it("logs a missing argument and still shows the text", () => {
+    aplicarIdioma("pt-BR", false);
+    const erros = [];
+    const original = console.error;
+    console.error = (...a) => erros.push(a);
+    try {
+      expect(textoDaTela("cartao-n")).toContain("Cartão");
+    } finally {
+      console.error = original;
+    }
+    expect(erros.length).toBe(1);
+  });
+});
