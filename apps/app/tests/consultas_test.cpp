@@ -75,7 +75,7 @@ TEST_F(Consultas, SobreComOCatalogoConferido) {
   const auto r = chamar("sobre", R"({"extra":1})");
   EXPECT_TRUE(r.aceita);
   EXPECT_EQ(r.json, "{\"url\":\"" + std::string(site_do_produto) +
-                        "\",\"versao\":\"0.1.1\",\"senha_minima\":10,\"servicos_conferidos\":\"2026-10-29\"}");
+                        "\",\"versao\":\"0.1.1\",\"senha_minima\":10,\"servicos_conferidos\":\"2026-12-17\"}");
 }
 
 TEST_F(Consultas, ArgumentoRuimRecusadoPelaConcha) {
@@ -128,7 +128,7 @@ TEST_F(Consultas, PrimeirosPassosDoJapao) {
 TEST_F(Consultas, CatalogoComConferido) {
   const auto r = chamar("catalogo");
   EXPECT_TRUE(r.json.starts_with(R"({"servicos":[{"id":"google",)")) << r.json.substr(0, 80);
-  EXPECT_TRUE(r.json.ends_with(R"(],"conferido":"2026-10-29"})"));
+  EXPECT_TRUE(r.json.ends_with(R"(],"conferido":"2026-12-17"})"));
 }
 
 TEST_F(Consultas, LinkForaDaListaRecusadoSemAbrirNada) {

@@ -286,7 +286,7 @@ const Esperado& esperado_dos_servicos() {
     };
     const Servico servicos[] = {
         {"google", 4, 2, true},     {"apple", 4, 2, true},    {"facebook", 3, 2, false},
-        {"instagram", 0, 2, true},  {"microsoft", 0, 2, true}, {"linkedin", 0, 2, false},
+        {"instagram", 0, 2, true},  {"microsoft", 3, 3, true}, {"linkedin", 0, 2, false},
         {"whatsapp", 0, 2, true},   {"paypal", 0, 2, false},  {"bitwarden", 3, 1, false},
         {"1password", 3, 1, false}};
     Esperado e;
@@ -308,8 +308,9 @@ const Esperado& esperado_dos_servicos() {
 }
 
 // Names and facts that every language keeps as written: product and file names, the
-// institutions named in the first steps, and the numbers of deadlines and articles, in
-// ASCII digits everywhere (the arguments are written that way in every language too).
+// institutions named in the first steps and the service steps, and the numbers of
+// deadlines and articles, in ASCII digits everywhere (the arguments are written that way
+// in every language too).
 struct Fixo {
   std::string_view chave;
   std::vector<std::string_view> literais;
@@ -340,6 +341,12 @@ const std::vector<Fixo>& fixos() {
       {"passo-uk-2", {"Tell Us Once"}, {}},
       {"passo-jp-1", {}, {"7"}},
       {"passo-jp-2", {}, {"3", "10"}},
+      // The service facts that a family acts on: where to go, how long things take.
+      {"servico-microsoft-vida-1", {"onedrive.com"}, {}},
+      {"servico-microsoft-familia-1", {}, {"72"}},
+      {"servico-microsoft-familia-2", {"Erbschein"}, {}},
+      {"servico-microsoft-familia-3", {"Outlook.com", "Microsoft 365"}, {"1", "2", "365"}},
+      {"servico-whatsapp-familia-2", {}, {"120"}},
   };
   return f;
 }
@@ -427,13 +434,17 @@ TEST_P(CatalogoDoIdioma, TextosDoMotorTemAsChavesOsGruposEOsArgumentos) {
 
 TEST_P(CatalogoDoIdioma, NomesEFatosFicamComoEscritos) {
   const auto codigo = GetParam();
-  const auto bytes = texto_embutido(codigo, "legado.ftl");
-  ASSERT_FALSE(bytes.empty()) << codigo << "/legado.ftl is empty";
-  const auto t = ler_texto(bytes, codigo == "ar");
+  std::vector<Mensagem> mensagens;
+  for (const auto arquivo : {"legado.ftl", "legado-servicos.ftl"}) {
+    const auto bytes = texto_embutido(codigo, arquivo);
+    ASSERT_FALSE(bytes.empty()) << codigo << "/" << arquivo << " is empty";
+    auto t = ler_texto(bytes, codigo == "ar");
+    mensagens.insert(mensagens.end(), t.mensagens.begin(), t.mensagens.end());
+  }
   for (const auto& f : fixos()) {
-    const auto m = std::find_if(t.mensagens.begin(), t.mensagens.end(),
+    const auto m = std::find_if(mensagens.begin(), mensagens.end(),
                                 [&f](const Mensagem& m) { return m.chave == f.chave; });
-    if (m == t.mensagens.end()) continue;  // a missing key is reported by the key test
+    if (m == mensagens.end()) continue;  // a missing key is reported by the key test
     for (const auto literal : f.literais) {
       EXPECT_NE(m->texto.find(literal), std::string::npos)
           << codigo << " " << f.chave << " must keep \"" << literal << "\"";

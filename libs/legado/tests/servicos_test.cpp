@@ -27,7 +27,7 @@ std::string em_json(const Servico& servico) {
 TEST(CatalogoDeServicos, ArquivoEmbutidoTemAsDezEntradasNaOrdem) {
   const auto& catalogo = catalogo_de_servicos();
   EXPECT_EQ(&catalogo, &catalogo_de_servicos());
-  EXPECT_EQ(catalogo.conferido, "2026-10-29");
+  EXPECT_EQ(catalogo.conferido, "2026-12-17");
 
   struct Linha {
     std::string_view id;
@@ -41,7 +41,7 @@ TEST(CatalogoDeServicos, ArquivoEmbutidoTemAsDezEntradasNaOrdem) {
       {"apple", Categoria::celular, 4, 2, true},
       {"facebook", Categoria::rede, 3, 2, false},
       {"instagram", Categoria::rede, 0, 2, true},
-      {"microsoft", Categoria::email, 0, 2, true},
+      {"microsoft", Categoria::email, 3, 3, true},
       {"linkedin", Categoria::trabalho, 0, 2, false},
       {"whatsapp", Categoria::celular, 0, 2, true},
       {"paypal", Categoria::compras, 0, 2, false},
@@ -227,6 +227,30 @@ TEST(EnderecoOficial, SoAEnderecoIgualByteAByte) {
       "", "https://"};
   for (const auto& endereco : recusados) {
     EXPECT_FALSE(endereco_oficial(endereco)) << "[" << endereco << "]";
+  }
+}
+
+// Links mended after the services' own pages were read again: each must be the exact
+// address, and the address it replaced must no longer open.
+TEST(EnderecoOficial, PaginasConferidasDeCadaServico) {
+  const Base* microsoft = servico_do_catalogo("microsoft");
+  ASSERT_NE(microsoft, nullptr);
+  // OneDrive's digital legacy is set up in life and used by the contact afterwards.
+  ASSERT_TRUE(microsoft->em_vida);
+  EXPECT_EQ(microsoft->em_vida->url,
+            "https://support.microsoft.com/en-us/topic/245869c6-3505-4d75-a75f-82bdec48ad7b");
+  EXPECT_EQ(microsoft->familia.url,
+            "https://support.microsoft.com/en-us/account-billing/"
+            "accessing-outlook-com-onedrive-and-other-microsoft-services-when-someone-has-died-"
+            "ebbd2860-917e-4b39-9913-212362da6b2f");
+
+  const std::string_view substituidos[] = {
+      "https://support.microsoft.com/en-us/account-billing/"
+      "accessing-outlook-com-onedrive-and-other-microsoft-services-when-someone-has-died-"
+      "ebbd2e1f-d5ac-4ca1-9b5c-fd2a7bbbbc7a",
+  };
+  for (const auto endereco : substituidos) {
+    EXPECT_FALSE(endereco_oficial(endereco)) << endereco;
   }
 }
 

@@ -42,10 +42,14 @@ servico-instagram-nota = Instagram hat keinen Nachlasskontakt und gibt das Konto
 
 ## Microsoft (Outlook, OneDrive, Xbox)
 servico-microsoft-nome = Microsoft (Outlook, OneDrive, Xbox)
-servico-microsoft-recurso = Keine Nachlassfunktion
-servico-microsoft-familia-1 = Microsoft hat keine Nachlassfunktion: Es gibt niemandem das Passwort oder Zugang zum Konto. Seine Seite zu Konten verstorbener Personen erklärt, was die Familie beantragen kann; die Inhalte werden in der Regel nur mit einem Gerichtsbeschluss herausgegeben.
-servico-microsoft-familia-2 = Kündigen Sie die Abonnements (Microsoft 365, Xbox Game Pass), damit die Abbuchungen aufhören, notfalls über die Kreditkarte, wenn keine Anmeldung möglich ist. Ein Konto ohne Anmeldung über zwei Jahre wird geschlossen, und die E-Mails und OneDrive-Dateien verschwinden mit ihm.
-servico-microsoft-nota = Damit die Familie an E-Mails und Dateien kommt, hinterlegen Sie in diesem Tresor das Kontopasswort und wie die Bestätigung in zwei Schritten zu bestehen ist (Authentifizierungs-App oder Wiederherstellungscodes).
+servico-microsoft-recurso = Digitaler Nachlass in OneDrive
+servico-microsoft-vida-1 = Melden Sie sich auf onedrive.com mit Ihrem Microsoft-Konto an, öffnen Sie die Einstellungen und dann Digitaler Nachlass. Laden Sie einen Kontakt ein: Er braucht ein Microsoft-Konto und muss die Einladung annehmen.
+servico-microsoft-vida-2 = Hat der Kontakt angenommen, wählen Sie Code abrufen und geben Sie ihm den Code auf sicherem Weg (etwa auf Papier). Bewahren Sie eine Kopie in diesem Tresor auf: Ohne den Code kann der Kontakt keinen Zugriff beantragen.
+servico-microsoft-vida-3 = Nach Ihrem Tod erhält der Kontakt Lesezugriff auf die Dateien und Fotos in OneDrive. Die E-Mails in Outlook gehören nicht dazu, und niemand erhält das Kontopasswort.
+servico-microsoft-familia-1 = Der Kontakt öffnet in OneDrive Digitaler Nachlass, wählt Zugriff anfordern und gibt den Code ein. Nach 72 Stunden erhält er Lesezugriff auf die Dateien und Fotos in OneDrive; die E-Mails in Outlook bleiben außen vor.
+servico-microsoft-familia-2 = Ohne eingerichteten digitalen Nachlass gibt Microsoft die Inhalte des Kontos in der Regel niemandem heraus. In Deutschland können sich die Erben mit dem Erbschein, der Sterbeurkunde und ihren Ausweisen an den Microsoft-Support wenden; anderswo werden die Inhalte nur auf gerichtliche Anordnung herausgegeben, und nicht immer.
+servico-microsoft-familia-3 = Warten Sie nicht: Outlook.com und OneDrive werden nach 1 Jahr ohne Anmeldung eingefroren, und ihre E-Mails und Dateien werden kurz danach gelöscht; das Microsoft-Konto selbst wird nach 2 Jahren geschlossen. Um die Zahlungen (Microsoft 365, Xbox Game Pass) zu stoppen, wenn sich niemand anmelden kann, wenden Sie sich an den Kartenaussteller oder die Bank.
+servico-microsoft-nota = Der digitale Nachlass umfasst keine E-Mails in Outlook. Soll die Familie an sie kommen, hinterlegen Sie in diesem Tresor das Kontopasswort und wie die Bestätigung in zwei Schritten zu bestehen ist (Authentifizierungs-App oder Wiederherstellungscodes).
 
 ## LinkedIn
 servico-linkedin-nome = LinkedIn

@@ -42,10 +42,14 @@ servico-instagram-nota = Instagram has no legacy contact and hands the account a
 
 ## Microsoft (Outlook, OneDrive, Xbox)
 servico-microsoft-nome = Microsoft (Outlook, OneDrive, Xbox)
-servico-microsoft-recurso = No legacy feature
-servico-microsoft-familia-1 = Microsoft has no legacy feature: it gives the password or access to the account to no one. Its page on the accounts of people who have died explains what the family can ask for; the contents are, as a rule, released only with a court order.
-servico-microsoft-familia-2 = Cancel the subscriptions (Microsoft 365, Xbox Game Pass) to stop the charges, through the credit card if there is no way to sign in. An account with no sign-in for two years is closed, and the emails and OneDrive files go with it.
-servico-microsoft-nota = For the family to reach the emails and files, leave in this vault the account password and how to pass two-step verification (authenticator app or recovery codes).
+servico-microsoft-recurso = OneDrive Digital legacy
+servico-microsoft-vida-1 = Sign in at onedrive.com with your Microsoft account, open Settings and then Digital legacy. Invite a trusted contact: they need a Microsoft account and must accept the invitation.
+servico-microsoft-vida-2 = Once the contact has accepted, choose Get code and hand the code to them safely (on paper, for example). Keep a copy in this vault: without the code, the contact cannot request access.
+servico-microsoft-vida-3 = After your death, the contact gets read-only access to your OneDrive files and photos. Outlook mail is not included, and no one gets the account password.
+servico-microsoft-familia-1 = The trusted contact opens Digital legacy in OneDrive, chooses Request access and enters the code. After 72 hours, they get read-only access to the OneDrive files and photos; the Outlook mail is left out.
+servico-microsoft-familia-2 = Without Digital legacy set up, Microsoft generally gives the account's content to no one. In Germany, heirs may contact Microsoft's support with the certificate of inheritance (Erbschein), the death certificate and identity documents; elsewhere the content is released only on a court order, and not always.
+servico-microsoft-familia-3 = Do not wait: Outlook.com and OneDrive are frozen after 1 year without sign-in, and their mail and files are deleted shortly after; the Microsoft account itself is closed after 2 years. To stop the payments (Microsoft 365, Xbox Game Pass) when no one can sign in, contact the card issuer or the bank.
+servico-microsoft-nota = Digital legacy does not include Outlook mail. If you want the family to reach it, leave in this vault the account password and how to pass two-step verification (authenticator app or recovery codes).
 
 ## LinkedIn
 servico-linkedin-nome = LinkedIn

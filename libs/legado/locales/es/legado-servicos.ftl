@@ -42,10 +42,14 @@ servico-instagram-nota = Instagram no tiene contacto de legado y no entrega la c
 
 ## Microsoft (Outlook, OneDrive, Xbox)
 servico-microsoft-nome = Microsoft (Outlook, OneDrive, Xbox)
-servico-microsoft-recurso = Sin función de legado
-servico-microsoft-familia-1 = Microsoft no tiene función de legado: no da la contraseña ni el acceso a la cuenta a nadie. Su página sobre las cuentas de personas fallecidas explica lo que la familia puede pedir; el contenido, por lo general, solo se entrega con una orden judicial.
-servico-microsoft-familia-2 = Cancela las suscripciones (Microsoft 365, Xbox Game Pass) para detener los cobros, a través de la tarjeta de crédito si no hay forma de entrar. Una cuenta sin inicios de sesión durante dos años se cierra, y los correos y los archivos de OneDrive desaparecen con ella.
-servico-microsoft-nota = Para que la familia llegue a los correos y archivos, deja en esta caja fuerte la contraseña de la cuenta y cómo superar la verificación en dos pasos (aplicación de autenticación o códigos de recuperación).
+servico-microsoft-recurso = Legado digital de OneDrive
+servico-microsoft-vida-1 = Inicia sesión en onedrive.com con tu cuenta Microsoft, abre Configuración y luego Legado digital. Invita a un contacto de confianza: necesita una cuenta Microsoft y tiene que aceptar la invitación.
+servico-microsoft-vida-2 = Cuando el contacto acepte, elige Obtener código y entrégale el código de forma segura (en papel, por ejemplo). Guarda una copia en esta caja fuerte: sin el código, el contacto no puede solicitar el acceso.
+servico-microsoft-vida-3 = Después de tu muerte, el contacto tendrá acceso de solo lectura a los archivos y fotos de OneDrive. El correo de Outlook queda fuera, y nadie recibe la contraseña de la cuenta.
+servico-microsoft-familia-1 = El contacto de confianza abre Legado digital en OneDrive, elige Solicitar acceso e introduce el código. Pasadas 72 horas, recibe acceso de solo lectura a los archivos y fotos de OneDrive; el correo de Outlook queda fuera.
+servico-microsoft-familia-2 = Sin el legado digital configurado, Microsoft por lo general no entrega el contenido de la cuenta a nadie. En Alemania, los herederos pueden dirigirse al soporte de Microsoft con el certificado sucesorio (Erbschein), el certificado de defunción y documentos de identidad; en los demás países, el contenido solo se entrega con una orden judicial, y no siempre.
+servico-microsoft-familia-3 = No esperes: Outlook.com y OneDrive se congelan tras 1 año sin inicios de sesión, y sus correos y archivos se eliminan poco después; la cuenta Microsoft se cierra tras 2 años. Para detener los cobros (Microsoft 365, Xbox Game Pass) cuando nadie puede entrar, acude al emisor de la tarjeta o al banco.
+servico-microsoft-nota = El legado digital no incluye el correo de Outlook. Si quieres que la familia llegue a él, deja en esta caja fuerte la contraseña de la cuenta y cómo superar la verificación en dos pasos (aplicación de autenticación o códigos de recuperación).
 
 ## LinkedIn
 servico-linkedin-nome = LinkedIn

@@ -42,10 +42,14 @@ servico-instagram-nota = Instagram n'a pas de contact légataire et ne remet le 
 
 ## Microsoft (Outlook, OneDrive, Xbox)
 servico-microsoft-nome = Microsoft (Outlook, OneDrive, Xbox)
-servico-microsoft-recurso = Aucune fonction d'héritage numérique
-servico-microsoft-familia-1 = Microsoft n'a pas de fonction d'héritage numérique : elle ne donne à personne le mot de passe ni l'accès au compte. Sa page sur les comptes des personnes décédées explique ce que la famille peut demander ; en général, le contenu n'est communiqué que sur décision de justice.
-servico-microsoft-familia-2 = Résiliez les abonnements (Microsoft 365, Xbox Game Pass) pour arrêter les prélèvements, par la carte bancaire s'il n'y a aucun moyen de se connecter. Un compte sans connexion pendant deux ans est fermé, et les e-mails et les fichiers OneDrive disparaissent avec lui.
-servico-microsoft-nota = Pour que la famille accède aux e-mails et aux fichiers, laissez dans ce coffre le mot de passe du compte et la façon de passer la vérification en deux étapes (application d'authentification ou codes de récupération).
+servico-microsoft-recurso = Héritage numérique de OneDrive
+servico-microsoft-vida-1 = Connectez-vous sur onedrive.com avec votre compte Microsoft, ouvrez Paramètres puis Héritage numérique. Invitez un contact de confiance : il lui faut un compte Microsoft, et il doit accepter l'invitation.
+servico-microsoft-vida-2 = Une fois l'invitation acceptée, choisissez Obtenir le code et remettez ce code au contact de façon sûre (sur papier, par exemple). Gardez-en une copie dans ce coffre : sans le code, le contact ne peut pas demander l'accès.
+servico-microsoft-vida-3 = Après votre décès, le contact aura un accès en lecture seule aux fichiers et photos OneDrive. Les e-mails Outlook n'en font pas partie, et personne ne reçoit le mot de passe du compte.
+servico-microsoft-familia-1 = Le contact de confiance ouvre Héritage numérique dans OneDrive, choisit Demander l'accès et saisit le code. Au bout de 72 heures, il obtient un accès en lecture seule aux fichiers et photos OneDrive ; les e-mails Outlook restent exclus.
+servico-microsoft-familia-2 = Sans héritage numérique configuré, Microsoft ne remet en général le contenu du compte à personne. En Allemagne, les héritiers peuvent s'adresser au support de Microsoft avec le certificat d'héritier (Erbschein), l'acte de décès et des pièces d'identité ; ailleurs, le contenu n'est communiqué que sur décision de justice, et pas toujours.
+servico-microsoft-familia-3 = N'attendez pas : Outlook.com et OneDrive sont gelés après 1 an sans connexion, et leurs e-mails et fichiers sont supprimés peu après ; le compte Microsoft lui-même est fermé après 2 ans. Pour arrêter les prélèvements (Microsoft 365, Xbox Game Pass) quand personne ne peut se connecter, adressez-vous à l'émetteur de la carte ou à la banque.
+servico-microsoft-nota = L'héritage numérique ne comprend pas les e-mails Outlook. Si vous voulez que la famille y accède, laissez dans ce coffre le mot de passe du compte et la façon de passer la vérification en deux étapes (application d'authentification ou codes de récupération).
 
 ## LinkedIn
 servico-linkedin-nome = LinkedIn

@@ -42,10 +42,14 @@ servico-instagram-nota = Instagram non ha un contatto erede e non consegna l'acc
 
 ## Microsoft (Outlook, OneDrive, Xbox)
 servico-microsoft-nome = Microsoft (Outlook, OneDrive, Xbox)
-servico-microsoft-recurso = Nessuna funzione di eredità digitale
-servico-microsoft-familia-1 = Microsoft non ha una funzione di eredità digitale: non dà a nessuno la password né l'accesso all'account. La sua pagina sugli account delle persone decedute spiega cosa può chiedere la famiglia; i contenuti, di norma, vengono consegnati solo con un ordine del tribunale.
-servico-microsoft-familia-2 = Disdici gli abbonamenti (Microsoft 365, Xbox Game Pass) per fermare gli addebiti, tramite la carta di credito se non c'è modo di accedere. Un account senza accessi per due anni viene chiuso, e le email e i file di OneDrive spariscono con esso.
-servico-microsoft-nota = Perché la famiglia arrivi a email e file, lascia in questa cassaforte la password dell'account e come superare la verifica in due passaggi (app di autenticazione o codici di recupero).
+servico-microsoft-recurso = Eredità digitale di OneDrive
+servico-microsoft-vida-1 = Accedi a onedrive.com con il tuo account Microsoft, apri Impostazioni e poi Eredità digitale. Invita un contatto di fiducia: deve avere un account Microsoft e accettare l'invito.
+servico-microsoft-vida-2 = Quando il contatto ha accettato, scegli Ottieni codice e consegnagli il codice in modo sicuro (su carta, per esempio). Conserva una copia in questa cassaforte: senza il codice, il contatto non può chiedere l'accesso.
+servico-microsoft-vida-3 = Dopo la tua morte, il contatto avrà accesso in sola lettura ai file e alle foto di OneDrive. La posta di Outlook resta esclusa, e nessuno riceve la password dell'account.
+servico-microsoft-familia-1 = Il contatto di fiducia apre Eredità digitale in OneDrive, sceglie Richiedi accesso e inserisce il codice. Dopo 72 ore riceve l'accesso in sola lettura ai file e alle foto di OneDrive; la posta di Outlook resta esclusa.
+servico-microsoft-familia-2 = Senza l'eredità digitale configurata, di norma Microsoft non consegna a nessuno il contenuto dell'account. In Germania gli eredi possono rivolgersi al supporto Microsoft con il certificato ereditario (Erbschein), il certificato di morte e i documenti d'identità; altrove il contenuto viene consegnato solo con un ordine del tribunale, e non sempre.
+servico-microsoft-familia-3 = Non aspettare: Outlook.com e OneDrive vengono congelati dopo 1 anno senza accessi, e la posta e i file vengono eliminati poco dopo; l'account Microsoft stesso viene chiuso dopo 2 anni. Per fermare gli addebiti (Microsoft 365, Xbox Game Pass) quando nessuno può accedere, rivolgiti all'emittente della carta o alla banca.
+servico-microsoft-nota = L'eredità digitale non comprende la posta di Outlook. Se vuoi che la famiglia ci arrivi, lascia in questa cassaforte la password dell'account e come superare la verifica in due passaggi (app di autenticazione o codici di recupero).
 
 ## LinkedIn
 servico-linkedin-nome = LinkedIn

@@ -42,10 +42,14 @@ servico-instagram-nota = Instagram には追悼アカウント管理人の機能
 
 ## Microsoft（Outlook、OneDrive、Xbox）
 servico-microsoft-nome = Microsoft（Outlook、OneDrive、Xbox）
-servico-microsoft-recurso = デジタル遺産の機能なし
-servico-microsoft-familia-1 = Microsoft にはデジタル遺産の機能がなく、パスワードもアカウントへのアクセスも誰にも渡しません。亡くなった人のアカウントについての Microsoft のページに、家族が申請できることが書かれています。内容の開示には、原則として裁判所の命令が必要です。
-servico-microsoft-familia-2 = 請求を止めるため、サブスクリプション（Microsoft 365、Xbox Game Pass）を解約します。ログインできない場合はクレジットカード会社を通して止めてください。2年間サインインのないアカウントは閉鎖され、メールや OneDrive のファイルも一緒に消えます。
-servico-microsoft-nota = 家族がメールやファイルにたどり着けるように、アカウントのパスワードと、2段階認証を通る方法（認証アプリや回復コード）をこの金庫に残してください。
+servico-microsoft-recurso = OneDrive のデジタル遺産
+servico-microsoft-vida-1 = onedrive.com に Microsoft アカウントでサインインし、「設定」から「デジタル遺産」を開きます。信頼できる連絡先を招待します。その人には Microsoft アカウントが必要で、招待を承諾してもらう必要があります。
+servico-microsoft-vida-2 = 連絡先の人が承諾したら「コードを取得」を選び、そのコードを安全な方法（紙に書いて渡すなど）で渡します。控えをこの金庫に保管してください。コードがなければ、連絡先の人はアクセスを申請できません。
+servico-microsoft-vida-3 = あなたが亡くなった後、連絡先の人は OneDrive のファイルと写真を閲覧専用で見られるようになります。Outlook のメールは含まれず、アカウントのパスワードは誰にも渡りません。
+servico-microsoft-familia-1 = 信頼できる連絡先の人が OneDrive の「デジタル遺産」を開き、「アクセスを要求」を選んでコードを入力します。72時間後に、OneDrive のファイルと写真への閲覧専用のアクセスが与えられます。Outlook のメールは含まれません。
+servico-microsoft-familia-2 = デジタル遺産が設定されていない場合、Microsoft は原則としてアカウントの内容を誰にも渡しません。ドイツでは、相続人が相続証明書（Erbschein）、死亡証明書、本人確認書類を添えて Microsoft のサポートに連絡できます。それ以外の国では、内容は裁判所の命令があった場合にしか開示されず、それでも開示されるとは限りません。
+servico-microsoft-familia-3 = 待たないでください。Outlook.com と OneDrive は1年間サインインがないと凍結され、メールとファイルはその後まもなく削除されます。Microsoft アカウント自体は2年で閉鎖されます。誰もサインインできない場合、請求（Microsoft 365、Xbox Game Pass）はカード会社か銀行を通して止めてください。
+servico-microsoft-nota = デジタル遺産には Outlook のメールは含まれません。家族にメールも見てほしい場合は、アカウントのパスワードと、2段階認証を通る方法（認証アプリや回復コード）をこの金庫に残してください。
 
 ## LinkedIn
 servico-linkedin-nome = LinkedIn

@@ -42,10 +42,14 @@ servico-instagram-nota = O Instagram não tem contato herdeiro e não entrega a 
 
 ## Microsoft (Outlook, OneDrive, Xbox)
 servico-microsoft-nome = Microsoft (Outlook, OneDrive, Xbox)
-servico-microsoft-recurso = Sem recurso de legado
-servico-microsoft-familia-1 = A Microsoft não tem recurso de legado: não entrega a senha nem o acesso à conta a ninguém. A página dela sobre contas de quem faleceu explica o que a família pode pedir; o conteúdo, em geral, só sai com ordem judicial.
-servico-microsoft-familia-2 = Cancele as assinaturas (Microsoft 365, Xbox Game Pass) para parar as cobranças, pelo cartão de crédito se não houver como entrar. A conta sem login por dois anos é encerrada, e os e-mails e os arquivos do OneDrive somem com ela.
-servico-microsoft-nota = Para a família chegar aos e-mails e arquivos, deixe neste cofre a senha da conta e como passar pela verificação em duas etapas (app autenticador ou códigos de recuperação).
+servico-microsoft-recurso = Legado digital do OneDrive
+servico-microsoft-vida-1 = Entre em onedrive.com com a sua conta Microsoft, abra Configurações e depois Legado digital. Convide um contato de confiança: ele precisa ter uma conta Microsoft e aceitar o convite.
+servico-microsoft-vida-2 = Depois que o contato aceitar, escolha Obter código e entregue o código a ele de forma segura (em papel, por exemplo). Guarde uma cópia neste cofre: sem o código, o contato não consegue pedir o acesso.
+servico-microsoft-vida-3 = Depois da sua morte, o contato terá acesso só de leitura aos arquivos e fotos do OneDrive. Os e-mails do Outlook ficam de fora, e ninguém recebe a senha da conta.
+servico-microsoft-familia-1 = O contato de confiança abre Legado digital no OneDrive, escolhe Solicitar acesso e digita o código. Depois de 72 horas, recebe acesso só de leitura aos arquivos e fotos do OneDrive; os e-mails do Outlook ficam de fora.
+servico-microsoft-familia-2 = Sem o legado digital configurado, a Microsoft em geral não entrega o conteúdo da conta a ninguém. Na Alemanha, os herdeiros podem procurar o suporte da Microsoft com o certificado de herdeiro (Erbschein), a certidão de óbito e documentos de identidade; nos outros países, o conteúdo só é liberado com ordem judicial, e nem sempre.
+servico-microsoft-familia-3 = Não espere: o Outlook.com e o OneDrive são congelados depois de 1 ano sem login, e os e-mails e arquivos são apagados pouco depois; a conta Microsoft é encerrada depois de 2 anos. Para parar as cobranças (Microsoft 365, Xbox Game Pass) quando ninguém consegue entrar, peça ao emissor do cartão ou ao banco.
+servico-microsoft-nota = O legado digital não inclui os e-mails do Outlook. Se quiser que a família chegue a eles, deixe neste cofre a senha da conta e como passar pela verificação em duas etapas (app autenticador ou códigos de recuperação).
 
 ## LinkedIn
 servico-linkedin-nome = LinkedIn

@@ -42,10 +42,14 @@ servico-instagram-nota = O Instagram não tem contacto de legado e não entrega 
 
 ## Microsoft (Outlook, OneDrive, Xbox)
 servico-microsoft-nome = Microsoft (Outlook, OneDrive, Xbox)
-servico-microsoft-recurso = Sem funcionalidade de legado
-servico-microsoft-familia-1 = A Microsoft não tem funcionalidade de legado: não entrega a palavra-passe nem o acesso à conta a ninguém. A página da Microsoft sobre contas de quem faleceu explica o que a família pode pedir; o conteúdo, em regra, só é libertado com uma ordem judicial.
-servico-microsoft-familia-2 = Cancele as subscrições (Microsoft 365, Xbox Game Pass) para parar as cobranças, através do cartão de crédito se não houver forma de entrar. A conta sem início de sessão durante dois anos é encerrada, e os emails e os ficheiros do OneDrive desaparecem com ela.
-servico-microsoft-nota = Para a família chegar aos emails e ficheiros, deixe neste cofre a palavra-passe da conta e a forma de passar a verificação em dois passos (aplicação de autenticação ou códigos de recuperação).
+servico-microsoft-recurso = Legado digital do OneDrive
+servico-microsoft-vida-1 = Inicie sessão em onedrive.com com a sua conta Microsoft, abra as Definições e depois Legado digital. Convide um contacto de confiança: a pessoa precisa de ter uma conta Microsoft e de aceitar o convite.
+servico-microsoft-vida-2 = Depois de o contacto aceitar, escolha Obter código e entregue-lhe o código de forma segura (em papel, por exemplo). Guarde uma cópia neste cofre: sem o código, o contacto não consegue pedir o acesso.
+servico-microsoft-vida-3 = Depois da sua morte, o contacto terá acesso só de leitura aos ficheiros e fotografias do OneDrive. Os emails do Outlook ficam de fora, e ninguém recebe a palavra-passe da conta.
+servico-microsoft-familia-1 = O contacto de confiança abre Legado digital no OneDrive, escolhe Pedir acesso e introduz o código. Ao fim de 72 horas, recebe acesso só de leitura aos ficheiros e fotografias do OneDrive; os emails do Outlook ficam de fora.
+servico-microsoft-familia-2 = Sem o legado digital configurado, a Microsoft em regra não entrega o conteúdo da conta a ninguém. Na Alemanha, os herdeiros podem contactar o suporte da Microsoft com o certificado de herdeiro (Erbschein), a certidão de óbito e documentos de identificação; nos outros países, o conteúdo só é libertado com uma ordem judicial, e nem sempre.
+servico-microsoft-familia-3 = Não espere: o Outlook.com e o OneDrive são congelados ao fim de 1 ano sem início de sessão, e os emails e ficheiros são eliminados pouco depois; a conta Microsoft é encerrada ao fim de 2 anos. Para parar as cobranças (Microsoft 365, Xbox Game Pass) quando ninguém consegue entrar, contacte o emissor do cartão ou o banco.
+servico-microsoft-nota = O legado digital não inclui os emails do Outlook. Se quiser que a família chegue a eles, deixe neste cofre a palavra-passe da conta e a forma de passar a verificação em dois passos (aplicação de autenticação ou códigos de recuperação).
 
 ## LinkedIn
 servico-linkedin-nome = LinkedIn
