@@ -243,11 +243,20 @@ TEST(EnderecoOficial, PaginasConferidasDeCadaServico) {
             "https://support.microsoft.com/en-us/account-billing/"
             "accessing-outlook-com-onedrive-and-other-microsoft-services-when-someone-has-died-"
             "ebbd2860-917e-4b39-9913-212362da6b2f");
+  // PayPal's own article on closing a dead person's account, not its general contact page.
+  EXPECT_EQ(servico_do_catalogo("paypal")->familia.url,
+            "https://www.paypal.com/us/smarthelp/article/"
+            "how-do-i-close-the-paypal-account-of-someone-who-has-died-faq1694");
+  // WhatsApp offers nothing to ask for: the page is the one on inactive account deletion.
+  EXPECT_EQ(servico_do_catalogo("whatsapp")->familia.url,
+            "https://faq.whatsapp.com/828406668498455");
 
   const std::string_view substituidos[] = {
       "https://support.microsoft.com/en-us/account-billing/"
       "accessing-outlook-com-onedrive-and-other-microsoft-services-when-someone-has-died-"
       "ebbd2e1f-d5ac-4ca1-9b5c-fd2a7bbbbc7a",
+      "https://www.paypal.com/smarthelp/contact-us",
+      "https://www.whatsapp.com/contact/",
   };
   for (const auto endereco : substituidos) {
     EXPECT_FALSE(endereco_oficial(endereco)) << endereco;

@@ -53,9 +53,9 @@ servico-microsoft-nota = Der digitale Nachlass umfasst keine E-Mails in Outlook.
 
 ## LinkedIn
 servico-linkedin-nome = LinkedIn
-servico-linkedin-recurso = Antrag auf Gedenkstatus oder Schließung
-servico-linkedin-familia-1 = Ein Angehöriger, der Testamentsvollstrecker oder eine andere bevollmächtigte Person beantragt über das LinkedIn-Formular für verstorbene Mitglieder, dass das Profil in den Gedenkstatus versetzt oder geschlossen wird. Geben Sie den Link zum Profil, das Todesdatum und eine Traueranzeige an.
-servico-linkedin-familia-2 = LinkedIn kann die Sterbeurkunde verlangen und für den Gedenkstatus einen Nachweis, dass Sie für den Nachlass handeln dürfen. Niemand erhält Zugang zum Konto.
+servico-linkedin-recurso = Antrag auf Gedenkzustand oder Schließung
+servico-linkedin-familia-1 = Jeder kann den Tod über das LinkedIn-Formular für verstorbene Mitglieder melden, mit dem Link zum Profil, dem Todesdatum und einer Traueranzeige. Das Profil wird dann in den Gedenkzustand versetzt.
+servico-linkedin-familia-2 = Schließen lassen kann das Konto nur, wer für den Nachlass handeln darf, und zwar mit einem gerichtlichen Dokument (etwa einem Erbschein, einem Testamentsvollstreckerzeugnis oder einem anderen Gerichtsbeschluss). Testamente, Vollmachten und Ausweise werden nicht angenommen. Niemand erhält Zugang zum Konto.
 
 ## WhatsApp
 servico-whatsapp-nome = WhatsApp
@@ -67,8 +67,8 @@ servico-whatsapp-nota = Notieren Sie in diesem Tresor den Entsperrcode des Handy
 ## PayPal
 servico-paypal-nome = PayPal
 servico-paypal-recurso = Schließung durch die Familie
-servico-paypal-familia-1 = Der Testamentsvollstrecker oder gesetzliche Vertreter beantragt über die PayPal-Hilfe die Schließung des Kontos und schickt die Sterbeurkunde, einen Nachweis, dass er den Nachlass vertritt (Testament, Erbschein oder gerichtliche Bestellung), und einen Ausweis.
-servico-paypal-familia-2 = PayPal gibt niemandem Zugang zum Konto. Nach Genehmigung des Antrags schließt PayPal das Konto, und ein verbleibendes Guthaben geht an den Nachlass.
+servico-paypal-familia-1 = Nur der Testamentsvollstrecker oder Nachlassverwalter kann den Antrag stellen. Er schickt PayPal ein Deckblatt (verstorbener Kontoinhaber, eigene Kontaktdaten und der Wunsch, das Konto zu schließen), die Sterbeurkunde, das Dokument, das ihn benennt (Erbschein, Testamentsvollstreckerzeugnis oder Testament), seinen Ausweis und einen Brief, was mit dem Guthaben geschehen soll.
+servico-paypal-familia-2 = PayPal gibt niemandem Zugang zum Konto. PayPal schließt das Konto und zahlt das Guthaben auf das verknüpfte Bankkonto, auf ein Konto des Testamentsvollstreckers oder per Banküberweisung aus, wie im Brief gewünscht.
 
 ## Bitwarden
 servico-bitwarden-nome = Bitwarden

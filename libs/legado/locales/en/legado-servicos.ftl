@@ -54,8 +54,8 @@ servico-microsoft-nota = Digital legacy does not include Outlook mail. If you wa
 ## LinkedIn
 servico-linkedin-nome = LinkedIn
 servico-linkedin-recurso = Request to memorialize or close
-servico-linkedin-familia-1 = A relative, the executor or another authorized person asks, through LinkedIn's deceased member form, for the profile to be memorialized or closed. Give the profile link, the date of death and an obituary.
-servico-linkedin-familia-2 = LinkedIn may ask for the death certificate and, for a memorial, a document showing that you may act for the estate. No one is given access to the account.
+servico-linkedin-familia-1 = Anyone may report the death through LinkedIn's deceased member form, with the profile link, the date of death and an obituary. The profile is then memorialized.
+servico-linkedin-familia-2 = Only a person authorized to act for the estate may have the account closed, with a court-issued document (letters of administration, letters testamentary or letters of representation, or another court order). Wills, powers of attorney and identity documents are not accepted. No one is given access to the account.
 
 ## WhatsApp
 servico-whatsapp-nome = WhatsApp
@@ -67,8 +67,8 @@ servico-whatsapp-nota = Leave noted in this vault the phone's unlock code and, i
 ## PayPal
 servico-paypal-nome = PayPal
 servico-paypal-recurso = Closure by the family
-servico-paypal-familia-1 = The executor or legal representative asks PayPal, through its help center, to close the account, sending the death certificate, a document proving they represent the estate (a will or a court appointment) and an identity document.
-servico-paypal-familia-2 = PayPal gives no one access to the account. Once it approves the request, it closes the account, and any remaining balance goes to the estate.
+servico-paypal-familia-1 = Only the executor or administrator of the estate may ask. They send PayPal a cover sheet (the deceased account holder, their own contact details and the wish to close the account), the death certificate, the legal document or will naming them (such as a grant of probate or letters of administration), their own ID and a letter saying what to do with the balance.
+servico-paypal-familia-2 = PayPal gives no one access to the account. It closes the account and pays the balance to the linked bank account, to an account of the executor or by bank transfer, as the letter asks.
 
 ## Bitwarden
 servico-bitwarden-nome = Bitwarden

@@ -54,8 +54,8 @@ servico-microsoft-nota = El legado digital no incluye el correo de Outlook. Si q
 ## LinkedIn
 servico-linkedin-nome = LinkedIn
 servico-linkedin-recurso = Solicitud de conmemoración o cierre
-servico-linkedin-familia-1 = Un familiar, el albacea u otra persona autorizada pide, con el formulario de miembro fallecido de LinkedIn, que el perfil se convierta en conmemorativo o se cierre. Indica el enlace del perfil, la fecha del fallecimiento y una esquela.
-servico-linkedin-familia-2 = LinkedIn puede pedir el certificado de defunción y, para la conmemoración, un documento que acredite que puedes actuar en nombre de la herencia. Nadie recibe acceso a la cuenta.
+servico-linkedin-familia-1 = Cualquier persona puede comunicar el fallecimiento con el formulario de miembro fallecido de LinkedIn, con el enlace del perfil, la fecha del fallecimiento y una esquela. El perfil pasa a ser conmemorativo.
+servico-linkedin-familia-2 = Solo una persona autorizada para actuar en nombre de la herencia puede pedir el cierre de la cuenta, con un documento emitido por un tribunal que le dé ese poder (una resolución u orden judicial). No se aceptan testamentos, poderes ni documentos de identidad. Nadie recibe acceso a la cuenta.
 
 ## WhatsApp
 servico-whatsapp-nome = WhatsApp
@@ -67,8 +67,8 @@ servico-whatsapp-nota = Deja anotado en esta caja fuerte el código de desbloque
 ## PayPal
 servico-paypal-nome = PayPal
 servico-paypal-recurso = Cierre por la familia
-servico-paypal-familia-1 = El albacea o el representante legal pide a PayPal, desde su centro de ayuda, que cierre la cuenta, y envía el certificado de defunción, un documento que acredite que representa la herencia (testamento o nombramiento judicial) y un documento de identidad.
-servico-paypal-familia-2 = PayPal no da acceso a la cuenta a nadie. Cuando aprueba la solicitud, cierra la cuenta y el saldo que quede va a la herencia.
+servico-paypal-familia-1 = Solo el albacea o el administrador de la herencia puede pedirlo. Envía a PayPal una hoja de presentación (el titular fallecido, sus propios datos de contacto y la petición de cierre), el certificado de defunción, el documento que lo designa (declaración de herederos o testamento), su documento de identidad y una carta que diga qué hacer con el saldo.
+servico-paypal-familia-2 = PayPal no da acceso a la cuenta a nadie. Cierra la cuenta y envía el saldo a la cuenta bancaria vinculada, a una cuenta del albacea o por transferencia bancaria, según indique la carta.
 
 ## Bitwarden
 servico-bitwarden-nome = Bitwarden

@@ -54,8 +54,8 @@ servico-microsoft-nota = L'héritage numérique ne comprend pas les e-mails Outl
 ## LinkedIn
 servico-linkedin-nome = LinkedIn
 servico-linkedin-recurso = Demande de commémoration ou de fermeture
-servico-linkedin-familia-1 = Un proche, l'exécuteur testamentaire ou une autre personne autorisée demande, avec le formulaire de LinkedIn pour un membre décédé, que le profil devienne un profil de commémoration ou soit fermé. Indiquez le lien du profil, la date du décès et un avis de décès.
-servico-linkedin-familia-2 = LinkedIn peut demander l'acte de décès et, pour la commémoration, un document prouvant que vous pouvez agir pour la succession. Personne ne reçoit l'accès au compte.
+servico-linkedin-familia-1 = N'importe qui peut signaler le décès avec le formulaire de LinkedIn pour un membre décédé, en indiquant le lien du profil, la date du décès et un avis de décès. Le profil devient alors un profil de commémoration.
+servico-linkedin-familia-2 = Seule une personne habilitée à agir pour la succession peut faire fermer le compte, avec un document délivré par un tribunal qui lui en donne le pouvoir (une décision de justice). Les testaments, procurations et pièces d'identité ne sont pas acceptés. Personne ne reçoit l'accès au compte.
 
 ## WhatsApp
 servico-whatsapp-nome = WhatsApp
@@ -67,8 +67,8 @@ servico-whatsapp-nota = Notez dans ce coffre le code de déverrouillage du tél�
 ## PayPal
 servico-paypal-nome = PayPal
 servico-paypal-recurso = Fermeture par la famille
-servico-paypal-familia-1 = L'exécuteur testamentaire ou le représentant légal demande à PayPal, via son centre d'aide, la fermeture du compte, en envoyant l'acte de décès, un document prouvant qu'il représente la succession (testament ou désignation par le tribunal) et une pièce d'identité.
-servico-paypal-familia-2 = PayPal ne donne accès au compte à personne. Une fois la demande acceptée, il ferme le compte et le solde restant revient à la succession.
+servico-paypal-familia-1 = Seul l'exécuteur testamentaire ou la personne chargée de la succession peut faire la demande. Il envoie à PayPal une page de garde (le titulaire décédé, ses propres coordonnées et la demande de fermeture), l'acte de décès, le document qui le désigne (acte de notoriété établi par un notaire, ou testament), sa pièce d'identité et une lettre indiquant que faire du solde.
+servico-paypal-familia-2 = PayPal ne donne accès au compte à personne. Il ferme le compte et verse le solde sur le compte bancaire associé, sur un compte de l'exécuteur testamentaire ou par virement bancaire, selon ce que demande la lettre.
 
 ## Bitwarden
 servico-bitwarden-nome = Bitwarden

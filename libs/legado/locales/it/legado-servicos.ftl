@@ -54,8 +54,8 @@ servico-microsoft-nota = L'eredità digitale non comprende la posta di Outlook. 
 ## LinkedIn
 servico-linkedin-nome = LinkedIn
 servico-linkedin-recurso = Richiesta di commemorazione o chiusura
-servico-linkedin-familia-1 = Un familiare, l'esecutore testamentario o un'altra persona autorizzata chiede, con il modulo di LinkedIn per i membri deceduti, che il profilo diventi commemorativo o venga chiuso. Indica il link del profilo, la data del decesso e un necrologio.
-servico-linkedin-familia-2 = LinkedIn può chiedere il certificato di morte e, per la commemorazione, un documento che provi che puoi agire per l'eredità. Nessuno riceve l'accesso all'account.
+servico-linkedin-familia-1 = Chiunque può segnalare il decesso con il modulo di LinkedIn per i membri deceduti, indicando il link del profilo, la data del decesso e un necrologio. Il profilo diventa commemorativo.
+servico-linkedin-familia-2 = Solo una persona autorizzata ad agire per l'eredità può far chiudere l'account, con un documento rilasciato da un tribunale che le dia questo potere (un provvedimento del giudice). Testamenti, procure e documenti d'identità non sono accettati. Nessuno riceve l'accesso all'account.
 
 ## WhatsApp
 servico-whatsapp-nome = WhatsApp
@@ -67,8 +67,8 @@ servico-whatsapp-nota = Annota in questa cassaforte il codice di sblocco del tel
 ## PayPal
 servico-paypal-nome = PayPal
 servico-paypal-recurso = Chiusura da parte della famiglia
-servico-paypal-familia-1 = L'esecutore testamentario o il rappresentante legale chiede a PayPal, tramite il centro assistenza, la chiusura del conto, inviando il certificato di morte, un documento che provi che rappresenta l'eredità (testamento o nomina del tribunale) e un documento d'identità.
-servico-paypal-familia-2 = PayPal non dà a nessuno l'accesso al conto. Approvata la richiesta, chiude il conto e l'eventuale saldo rimasto va all'eredità.
+servico-paypal-familia-1 = Solo l'esecutore testamentario o chi amministra l'eredità può fare la richiesta. Invia a PayPal un foglio di presentazione (il titolare deceduto, i propri recapiti e la richiesta di chiusura), il certificato di morte, il documento che lo indica (dichiarazione sostitutiva dell'atto di notorietà, dichiarazione di successione o testamento), un suo documento d'identità e una lettera che dica cosa fare del saldo.
+servico-paypal-familia-2 = PayPal non dà a nessuno l'accesso al conto. Chiude il conto e versa il saldo sul conto bancario collegato, su un conto dell'esecutore o con un bonifico, come indicato nella lettera.
 
 ## Bitwarden
 servico-bitwarden-nome = Bitwarden

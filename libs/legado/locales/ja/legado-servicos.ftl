@@ -54,8 +54,8 @@ servico-microsoft-nota = デジタル遺産には Outlook のメールは含ま�
 ## LinkedIn
 servico-linkedin-nome = LinkedIn
 servico-linkedin-recurso = 追悼アカウント化または閉鎖の申請
-servico-linkedin-familia-1 = 家族、遺言執行者、またはその他の権限のある人が、LinkedIn の亡くなったメンバーについてのフォームから、プロフィールの追悼アカウント化または閉鎖を申請します。プロフィールのリンク、亡くなった日付、訃報を伝えてください。
-servico-linkedin-familia-2 = LinkedIn は死亡証明書と、追悼アカウント化の場合は遺産について手続きする権限を示す書類を求めることがあります。アカウントへのアクセスは誰にも与えられません。
+servico-linkedin-familia-1 = 亡くなったことは、誰でも LinkedIn の亡くなったメンバーについてのフォームから報告できます。プロフィールのリンク、亡くなった日付、訃報を伝えると、プロフィールは追悼アカウントになります。
+servico-linkedin-familia-2 = アカウントの閉鎖を申請できるのは遺産について手続きする権限を持つ人だけで、裁判所が発行した書類（遺言執行者の選任審判書など、裁判所の命令）が必要です。遺言書、委任状、本人確認書類は受け付けられません。アカウントへのアクセスは誰にも与えられません。
 
 ## WhatsApp
 servico-whatsapp-nome = WhatsApp
@@ -67,8 +67,8 @@ servico-whatsapp-nota = スマートフォンのロック解除コードと、�
 ## PayPal
 servico-paypal-nome = PayPal
 servico-paypal-recurso = 遺族によるアカウント閉鎖
-servico-paypal-familia-1 = 遺言執行者または法定代理人が、PayPal のヘルプセンターからアカウントの閉鎖を申請し、死亡証明書、遺産を代表する権限を示す書類（遺言書や裁判所による選任など）、本人確認書類を送ります。
-servico-paypal-familia-2 = PayPal は誰にもアカウントへのアクセスを与えません。申請が承認されるとアカウントが閉鎖され、残高は遺産として支払われます。
+servico-paypal-familia-1 = 申請できるのは遺言執行者または遺産の管理者だけです。表紙（亡くなった名義人、申請者自身の連絡先、アカウント閉鎖の希望）、死亡証明書、申請者の立場を示す書類（戸籍謄本や法定相続情報一覧図、または遺言書）、申請者の本人確認書類、残高をどうするかを書いた手紙を PayPal に送ります。
+servico-paypal-familia-2 = PayPal は誰にもアカウントへのアクセスを与えません。アカウントを閉鎖し、残高は手紙の指示に従って、登録済みの銀行口座、遺言執行者の口座、または銀行振込で支払われます。
 
 ## Bitwarden
 servico-bitwarden-nome = Bitwarden

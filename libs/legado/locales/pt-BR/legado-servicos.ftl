@@ -54,8 +54,8 @@ servico-microsoft-nota = O legado digital não inclui os e-mails do Outlook. Se 
 ## LinkedIn
 servico-linkedin-nome = LinkedIn
 servico-linkedin-recurso = Pedido de memorial ou fechamento
-servico-linkedin-familia-1 = Um parente, o inventariante ou outra pessoa autorizada pede, pelo formulário de membro falecido do LinkedIn, que o perfil vire memorial ou seja fechado. Informe o link do perfil, a data do falecimento e um obituário.
-servico-linkedin-familia-2 = O LinkedIn pode pedir a certidão de óbito e, para o memorial, um documento que mostre que você pode agir pelo espólio. Ninguém recebe acesso à conta.
+servico-linkedin-familia-1 = Qualquer pessoa pode avisar o LinkedIn do falecimento pelo formulário de membro falecido, com o link do perfil, a data do falecimento e um obituário. O perfil vira memorial.
+servico-linkedin-familia-2 = Fechar a conta, só quem está autorizado a representar o espólio pode pedir, com um documento emitido pela Justiça que lhe dê esse poder (como o termo de compromisso de inventariante ou outra decisão judicial). Testamento, procuração e documentos de identidade não são aceitos. Ninguém recebe acesso à conta.
 
 ## WhatsApp
 servico-whatsapp-nome = WhatsApp
@@ -67,8 +67,8 @@ servico-whatsapp-nota = Deixe anotado neste cofre o código de desbloqueio do ce
 ## PayPal
 servico-paypal-nome = PayPal
 servico-paypal-recurso = Fechamento pela família
-servico-paypal-familia-1 = O inventariante ou representante legal pede ao PayPal, pela central de ajuda, o fechamento da conta, enviando a certidão de óbito, um documento que prove que representa o espólio (testamento ou nomeação judicial) e um documento de identidade.
-servico-paypal-familia-2 = O PayPal não dá acesso à conta a ninguém. Depois de aprovar o pedido, fecha a conta, e o saldo que sobrar vai para o espólio.
+servico-paypal-familia-1 = Só o inventariante (quem executa o testamento ou administra o espólio) pode pedir. Ele envia ao PayPal uma folha de rosto (a pessoa falecida titular da conta, o próprio contato e o pedido de fechamento), a certidão de óbito, o documento que o nomeia (o termo ou a escritura de nomeação de inventariante, ou o testamento), o documento de identidade dele e uma carta dizendo o que fazer com o saldo.
+servico-paypal-familia-2 = O PayPal não dá acesso à conta a ninguém. Ele fecha a conta e manda o saldo para a conta bancária vinculada, para uma conta do inventariante ou por transferência bancária, como a carta indicar.
 
 ## Bitwarden
 servico-bitwarden-nome = Bitwarden

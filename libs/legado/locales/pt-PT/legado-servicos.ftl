@@ -54,8 +54,8 @@ servico-microsoft-nota = O legado digital não inclui os emails do Outlook. Se q
 ## LinkedIn
 servico-linkedin-nome = LinkedIn
 servico-linkedin-recurso = Pedido de memorial ou encerramento
-servico-linkedin-familia-1 = Um familiar, o cabeça de casal ou outra pessoa autorizada pede, através do formulário de membro falecido do LinkedIn, que o perfil passe a memorial ou seja encerrado. Indique o link do perfil, a data do falecimento e um obituário.
-servico-linkedin-familia-2 = O LinkedIn pode pedir a certidão de óbito e, para o memorial, um documento que prove que pode agir em nome da herança. Ninguém recebe acesso à conta.
+servico-linkedin-familia-1 = Qualquer pessoa pode comunicar o falecimento através do formulário de membro falecido do LinkedIn, com o link do perfil, a data do falecimento e um obituário. O perfil passa a memorial.
+servico-linkedin-familia-2 = Só uma pessoa autorizada a agir em nome da herança pode pedir o encerramento da conta, com um documento emitido por um tribunal que lhe dê esse poder (uma decisão ou ordem judicial). Testamento, procuração e documentos de identificação não são aceites. Ninguém recebe acesso à conta.
 
 ## WhatsApp
 servico-whatsapp-nome = WhatsApp
@@ -67,8 +67,8 @@ servico-whatsapp-nota = Deixe registado neste cofre o código de desbloqueio do 
 ## PayPal
 servico-paypal-nome = PayPal
 servico-paypal-recurso = Encerramento pela família
-servico-paypal-familia-1 = O cabeça de casal ou o representante legal pede ao PayPal, através do centro de ajuda, o encerramento da conta, enviando a certidão de óbito, um documento que prove que representa a herança (testamento ou habilitação de herdeiros) e um documento de identificação.
-servico-paypal-familia-2 = O PayPal não dá acesso à conta a ninguém. Depois de aprovar o pedido, encerra a conta, e o saldo que restar vai para a herança.
+servico-paypal-familia-1 = Só o cabeça de casal (quem administra a herança) ou o testamenteiro pode pedir. Envia ao PayPal uma folha de rosto (o titular falecido, o próprio contacto e o pedido de encerramento), a certidão de óbito, o documento que o designa (habilitação de herdeiros ou testamento), o seu documento de identificação e uma carta a dizer o que fazer com o saldo.
+servico-paypal-familia-2 = O PayPal não dá acesso à conta a ninguém. Encerra a conta e envia o saldo para a conta bancária associada, para uma conta do cabeça de casal ou por transferência bancária, conforme a carta indicar.
 
 ## Bitwarden
 servico-bitwarden-nome = Bitwarden
