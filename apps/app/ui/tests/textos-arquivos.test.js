@@ -14,7 +14,7 @@ const MOTOR = join(UI, "../../../libs/legado/locales");
 const CODIGOS = ["pt-BR", "pt-PT", "en", "es", "fr", "de", "it", "ja", "ar"];
 const BASE = "pt-BR";
 
-// Keys the page builds from a value instead of writing them out.
+// Keys the page builds from a value, or keeps in a table, instead of writing them out.
 const CATEGORIAS = [
   "email", "celular", "senhas", "banco", "investimento", "cripto", "nuvem", "rede",
   "assinatura", "compras", "governo", "trabalho", "outro",
@@ -33,6 +33,12 @@ const CHAVES_MONTADAS = [
     "cartao-invalido", "poucos-cartoes", "trancado", "so-leitura", "endereco"].map((e) => `err-${e}`),
   "dlg-escolher-legado", "dlg-tipo-legado", "dlg-salvar-cartoes", "dlg-salvar-copia",
   "dlg-salvar-guia", "dlg-tipo-html",
+  "ent-meus-cofres", "ent-link-familia", "ent-link-criar", "ent-link-trazer",
+  ...["inicio", "contas", "documentos", "pessoas", "mensagens", "kit", "recursos", "guia", "ajustes"]
+    .map((tela) => `nav-${tela}`),
+  "nav-inicio-leitura", "nav-inicio-pronto", "nav-contas-sub", "nav-documentos-sub",
+  "nav-pessoas-sub", "nav-mensagens-sub", "nav-kit-sem", "nav-kit-desatualizado",
+  "nav-kit-cartoes", "nav-recursos-sub", "nav-guia-sub", "nav-ajustes-sub",
 ];
 
 // Variant keys of the select messages, "*" marking the default. Japanese has no plural
@@ -161,9 +167,11 @@ function chavesDaPagina() {
   const chaves = new Set(CHAVES_MONTADAS);
   for (const arquivo of arquivosFonte(join(UI, "src"))) {
     const fonte = readFileSync(arquivo, "utf8");
-    // The first argument, up to its comma: a literal, or literals picked by a condition.
+    // The first argument, up to its comma: a literal, or the literals a condition picks
+    // from (those after its "?", not the ones it compares with).
     for (const [, arg] of fonte.matchAll(/textoDaTela\(([^,()]*)/g)) {
-      for (const [, , chave] of arg.matchAll(/(["'`])([a-z0-9-]+)\1/g)) chaves.add(chave);
+      const ramos = arg.slice(arg.indexOf("?") + 1);
+      for (const [, , chave] of ramos.matchAll(/(["'`])([a-z0-9-]+)\1/g)) chaves.add(chave);
     }
   }
   return [...chaves];
