@@ -472,6 +472,19 @@ TEST_P(CatalogoDoIdioma, TextosDosServicosTemAsChavesEOsGrupos) {
   }
 }
 
+// French sets its two-part punctuation off with a no-break space, so that a printed line
+// never starts with a lone ":" or "»".
+TEST(CatalogoFrances, EspacoInseparavelNaPontuacaoDupla) {
+  for (const auto arquivo : {"legado.ftl", "legado-servicos.ftl"}) {
+    for (const auto& m : ler_texto(texto_embutido("fr", arquivo), false).mensagens) {
+      for (const std::string_view errado : {" :", " ;", " ?", " !", " \xC2\xBB", "\xC2\xAB "}) {
+        EXPECT_EQ(m.texto.find(errado), std::string::npos)
+            << arquivo << " " << m.chave << ": plain space in [" << errado << "]";
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(NoveIdiomas, CatalogoDoIdioma,
                          ::testing::ValuesIn(codigos_de_idioma), nome_do_teste);
 

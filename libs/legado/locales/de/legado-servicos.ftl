@@ -10,7 +10,7 @@ servico-google-vida-2 = Legen Sie fest, nach wie langer Nichtnutzung das Konto a
 servico-google-vida-3 = Fügen Sie bis zu 10 Personen hinzu und wählen Sie, was jede herunterladen darf (Fotos, Drive, Gmail und mehr). Sie erhalten einen Link zum Herunterladen dieser Daten, nie das Passwort oder Zugang zum Konto.
 servico-google-vida-4 = Entscheiden Sie, ob Google das Konto danach löschen soll, und richten Sie bei Bedarf eine automatische Antwort in Gmail ein. Notieren Sie in diesem Tresor, wen Sie gewählt haben und was jede Person erhält.
 servico-google-familia-1 = Wurde ein Plan eingerichtet, erhalten die gewählten Personen eine E-Mail von Google, sobald die Inaktivitätsfrist abgelaufen ist. Sie haben drei Monate Zeit, die Daten herunterzuladen.
-servico-google-familia-2 = Ohne Plan nutzt die Familie das Google-Formular für das Konto eines verstorbenen Nutzers: Konto schließen, dort verbliebenes Guthaben erhalten oder Daten anfordern. Google verlangt die Sterbeurkunde und kann für Daten einen Gerichtsbeschluss fordern; das Passwort gibt es niemandem heraus.
+servico-google-familia-2 = Ohne Plan nutzt die Familie das Google-Formular für das Konto eines verstorbenen Nutzers: Konto schließen, dort verbliebenes Guthaben erhalten oder Daten anfordern. Google verlangt die Sterbeurkunde; Inhalte des Kontos gibt Google nur mit einem Gerichtsbeschluss aus den USA heraus, und das Passwort erhält niemand.
 servico-google-nota = Eine Anmeldung mit dem Passwort aus diesem Tresor zählt als Aktivität und lässt die Inaktivitätsfrist neu beginnen. Außerdem kann Google private Konten löschen, die zwei Jahre lang nicht genutzt wurden: Laden Sie früh herunter, was aufbewahrt werden soll (Google Takeout).
 
 ## Apple (iCloud, iPhone, Mac)
@@ -20,7 +20,7 @@ servico-apple-vida-1 = Öffnen Sie auf dem iPhone oder iPad die Einstellungen, t
 servico-apple-vida-2 = Wählen Sie eine oder mehrere Vertrauenspersonen (sie brauchen kein Apple-Gerät). Für jede erzeugt Apple einen Zugriffsschlüssel: Senden Sie ihn über Nachrichten oder drucken Sie ihn aus und übergeben Sie ihn.
 servico-apple-vida-3 = Bewahren Sie eine Kopie des Zugriffsschlüssels in diesem Tresor auf. Ohne den Schlüssel und die Sterbeurkunde kann der Kontakt keinen Zugriff beantragen.
 servico-apple-vida-4 = Der Kontakt kann Fotos, Nachrichten, Notizen, Dateien, Kontakte, Kalender und in iCloud gesicherte Geräte-Backups sehen. Er erhält weder die Passwörter aus dem iCloud-Schlüsselbund noch gekaufte Filme, Musik und Bücher.
-servico-apple-familia-1 = Der Nachlasskontakt beantragt den Zugriff auf Apples Seite zum digitalen Nachlass (oder unter Nachlasskontakt in den Einstellungen eines Apple-Geräts), mit dem Zugriffsschlüssel und der Sterbeurkunde. Nach der Genehmigung erhält er ein besonderes Konto, mit dem er die Daten drei Jahre lang sehen kann; danach wird das Konto endgültig gelöscht.
+servico-apple-familia-1 = Der Nachlasskontakt beantragt den Zugriff auf Apples Seite zum digitalen Nachlass (oder unter Nachlasskontakt in den Einstellungen eines Apple-Geräts), mit dem Zugriffsschlüssel und der Sterbeurkunde. Nach der Genehmigung erhält er ein besonderes Konto, mit dem er die Daten drei Jahre lang sehen kann; danach wird das Konto endgültig gelöscht. Mit der Genehmigung wird auch die Aktivierungssperre der Geräte der Person aufgehoben.
 servico-apple-familia-2 = Ohne Nachlasskontakt gibt Apple die Daten nur mit einem Gerichtsbeschluss heraus. Soll das Konto nur gelöscht werden, kann die Familie das mit der Sterbeurkunde bei Apple beantragen.
 servico-apple-nota = Der iPhone-Code und das Mac-Passwort gehen nicht an den Nachlasskontakt über. Wenn die Familie die Geräte und das, was nur auf ihnen liegt, nutzen soll, notieren Sie diese Codes in diesem Tresor.
 
@@ -73,7 +73,7 @@ servico-paypal-familia-2 = PayPal gibt niemandem Zugang zum Konto. PayPal schlie
 ## Bitwarden
 servico-bitwarden-nome = Bitwarden
 servico-bitwarden-recurso = Notfallzugriff
-servico-bitwarden-vida-1 = Öffnen Sie im Bitwarden-Webtresor die Einstellungen und dann Notfallzugriff (eine Funktion der bezahlten Tarife wie Premium). Laden Sie als Vertrauenskontakt jemanden ein, der ein Bitwarden-Konto hat, auch ein kostenloses.
+servico-bitwarden-vida-1 = Öffnen Sie im Bitwarden-Webtresor die Einstellungen und dann Notfallzugriff (eine Funktion der bezahlten Tarife wie Premium). Laden Sie als Notfallkontakt jemanden ein, der ein Bitwarden-Konto hat, auch ein kostenloses, in derselben Serverregion wie Ihr Konto.
 servico-bitwarden-vida-2 = Wählen Sie die Art des Zugriffs, nur Ihre Einträge ansehen oder das Konto übernehmen (die Person legt ein neues Master-Passwort fest und behält den Tresor), und die Wartezeit in Tagen. Die Person nimmt die Einladung an, danach bestätigen Sie sie.
 servico-bitwarden-vida-3 = Wenn der Kontakt Zugriff beantragt, benachrichtigt Bitwarden Sie per E-Mail; lehnen Sie nicht innerhalb der Wartezeit ab, wird der Zugriff gewährt. Erfasst sind nur die Einträge Ihres persönlichen Tresors, nicht die von Organisationen.
 servico-bitwarden-familia-1 = Der Kontakt meldet sich im Bitwarden-Webtresor an, geht zu Einstellungen, Notfallzugriff, und beantragt den Zugriff; nach der Wartezeit sieht er den Tresor ein oder übernimmt ihn, wie vereinbart. Ohne diesen Zugriff kann nicht einmal Bitwarden den Tresor öffnen.

@@ -10,7 +10,7 @@ servico-google-vida-2 = Choose how long the account must go unused before it cou
 servico-google-vida-3 = Add up to 10 people and choose what each of them may download (Photos, Drive, Gmail and more). They get a link to download that data, never the password or access to the account.
 servico-google-vida-4 = Decide whether Google should delete the account afterwards and, if you like, set an automatic reply in Gmail. Note in this vault whom you chose and what each person receives.
 servico-google-familia-1 = If a plan was made, the chosen people get an email from Google when the inactivity period ends. They have three months to download the data.
-servico-google-familia-2 = Without a plan, the family uses Google's form for a deceased user's account: to close the account, to get funds left in it, or to obtain data. Google asks for the death certificate and may require a court order for data; it gives the password to no one.
+servico-google-familia-2 = Without a plan, the family uses Google's form for a deceased user's account: to close the account, to get funds left in it, or to obtain data. Google asks for the death certificate; the account's content is released only on a US court order, and the password is given to no one.
 servico-google-nota = Signing in with the password in this vault counts as activity and restarts the inactivity period. Google may also delete personal accounts that have been unused for two years: download early whatever should be kept (Google Takeout).
 
 ## Apple (iCloud, iPhone, Mac)
@@ -20,7 +20,7 @@ servico-apple-vida-1 = On your iPhone or iPad, open Settings, tap your name and 
 servico-apple-vida-2 = Choose one or more people you trust (they do not need an Apple device). For each one, Apple creates an access key: send it through Messages, or print it and hand it over.
 servico-apple-vida-3 = Keep a copy of the access key in this vault. Without the key and the death certificate, the contact cannot request access.
 servico-apple-vida-4 = The contact will be able to see photos, messages, notes, files, contacts, calendars and device backups stored in iCloud. They do not get the passwords in iCloud Keychain, nor purchased movies, music and books.
-servico-apple-familia-1 = The Legacy Contact requests access on Apple's Digital Legacy page (or under Legacy Contact in the settings of an Apple device), with the access key and the death certificate. Once approved, they get a special account to see the data for three years; then the account is deleted for good.
+servico-apple-familia-1 = The Legacy Contact requests access on Apple's Digital Legacy page (or under Legacy Contact in the settings of an Apple device), with the access key and the death certificate. Once approved, they get a special account to see the data for three years; then the account is deleted for good. The approval also removes Activation Lock from the person's devices.
 servico-apple-familia-2 = Without a Legacy Contact, Apple releases the data only with a court order. To have the account simply deleted, the family can ask Apple with the death certificate.
 servico-apple-nota = The iPhone passcode and the Mac password do not pass to the Legacy Contact. If you want the family to use the devices and what is only on them, leave those codes noted in this vault.
 
@@ -73,7 +73,7 @@ servico-paypal-familia-2 = PayPal gives no one access to the account. It closes 
 ## Bitwarden
 servico-bitwarden-nome = Bitwarden
 servico-bitwarden-recurso = Emergency access
-servico-bitwarden-vida-1 = In the Bitwarden web vault, open Settings and then Emergency access (a feature of the paid plans, such as Premium). Invite as a trusted contact someone who has a Bitwarden account, even a free one.
+servico-bitwarden-vida-1 = In the Bitwarden web vault, open Settings and then Emergency access (a feature of the paid plans, such as Premium). Invite as a trusted contact someone who has a Bitwarden account, even a free one, on the same server region as yours.
 servico-bitwarden-vida-2 = Choose the kind of access, only viewing your items or taking over the account (the person sets a new master password and keeps the vault), and the wait time in days. The person accepts the invitation and you confirm them.
 servico-bitwarden-vida-3 = When the contact requests access, Bitwarden tells you by email; if you do not reject it within the wait time, access is granted. Only the items of your individual vault are included, not those of organizations.
 servico-bitwarden-familia-1 = The contact signs in to the Bitwarden web vault, goes to Settings, Emergency access, and requests access; after the wait time, they view or take over the vault, as agreed. Without that access, not even Bitwarden can open the vault.

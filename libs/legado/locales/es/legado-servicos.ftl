@@ -10,7 +10,7 @@ servico-google-vida-2 = Elige tras cuánto tiempo sin uso la cuenta pasa a estar
 servico-google-vida-3 = Añade hasta 10 personas y elige qué puede descargar cada una (Fotos, Drive, Gmail y otros). Reciben un enlace para descargar esos datos, nunca la contraseña ni el acceso a la cuenta.
 servico-google-vida-4 = Decide si Google debe eliminar la cuenta después y, si quieres, deja una respuesta automática en Gmail. Anota en esta caja fuerte a quién elegiste y qué recibe cada persona.
 servico-google-familia-1 = Si se hizo el plan, las personas elegidas reciben un correo de Google cuando termina el plazo de inactividad. Tienen tres meses para descargar los datos.
-servico-google-familia-2 = Sin plan, la familia usa el formulario de Google para la cuenta de un usuario fallecido: pide cerrar la cuenta, recibir fondos que quedaron en ella u obtener datos. Google pide el certificado de defunción y puede exigir una orden judicial para los datos; la contraseña no se la da a nadie.
+servico-google-familia-2 = Sin plan, la familia usa el formulario de Google para la cuenta de un usuario fallecido: pide cerrar la cuenta, recibir fondos que quedaron en ella u obtener datos. Google pide el certificado de defunción; el contenido de la cuenta solo se entrega con una orden judicial de Estados Unidos, y la contraseña no se la da a nadie.
 servico-google-nota = Entrar en la cuenta con la contraseña de esta caja fuerte cuenta como actividad y hace que el plazo de inactividad vuelva a empezar. Además, Google puede eliminar cuentas personales sin uso durante dos años: descarga pronto lo que se quiera conservar (Google Takeout).
 
 ## Apple (iCloud, iPhone, Mac)
@@ -20,7 +20,7 @@ servico-apple-vida-1 = En el iPhone o iPad, abre Ajustes, toca tu nombre y busca
 servico-apple-vida-2 = Elige una o más personas de confianza (no necesitan un dispositivo Apple). Para cada una, Apple genera una clave de acceso: envíasela por Mensajes o imprímela y entrégasela.
 servico-apple-vida-3 = Guarda una copia de la clave de acceso en esta caja fuerte. Sin la clave y sin el certificado de defunción, el contacto no puede solicitar el acceso.
 servico-apple-vida-4 = El contacto podrá ver fotos, mensajes, notas, archivos, contactos, calendarios y copias de seguridad de los dispositivos guardados en iCloud. No recibe las contraseñas del llavero de iCloud ni las películas, la música y los libros comprados.
-servico-apple-familia-1 = El contacto de legado solicita el acceso en la página de legado digital de Apple (o en Contacto de legado, en los ajustes de un dispositivo Apple), con la clave de acceso y el certificado de defunción. Aprobada la solicitud, recibe una cuenta especial para ver los datos durante tres años; después, la cuenta se elimina para siempre.
+servico-apple-familia-1 = El contacto de legado solicita el acceso en la página de legado digital de Apple (o en Contacto de legado, en los ajustes de un dispositivo Apple), con la clave de acceso y el certificado de defunción. Aprobada la solicitud, recibe una cuenta especial para ver los datos durante tres años; después, la cuenta se elimina para siempre. La aprobación también quita el Bloqueo de activación de los dispositivos de la persona.
 servico-apple-familia-2 = Sin contacto de legado, Apple solo entrega los datos con una orden judicial. Para solo eliminar la cuenta, la familia puede pedirlo a Apple con el certificado de defunción.
 servico-apple-nota = El código del iPhone y la contraseña del Mac no pasan al contacto de legado. Si quieres que la familia use los dispositivos y lo que solo está en ellos, deja esos códigos anotados en esta caja fuerte.
 
@@ -73,7 +73,7 @@ servico-paypal-familia-2 = PayPal no da acceso a la cuenta a nadie. Cierra la cu
 ## Bitwarden
 servico-bitwarden-nome = Bitwarden
 servico-bitwarden-recurso = Acceso de emergencia
-servico-bitwarden-vida-1 = En la caja fuerte web de Bitwarden, abre Configuración y luego Acceso de emergencia (una función de los planes de pago, como Premium). Invita como contacto de confianza a alguien que tenga cuenta en Bitwarden, aunque sea gratuita.
+servico-bitwarden-vida-1 = En la caja fuerte web de Bitwarden, abre Configuración y luego Acceso de emergencia (una función de los planes de pago, como Premium). Invita como contacto de confianza a alguien que tenga cuenta en Bitwarden, aunque sea gratuita, en la misma región de servidores que la tuya.
 servico-bitwarden-vida-2 = Elige el tipo de acceso, solo ver tus elementos o tomar el control de la cuenta (la persona crea una nueva contraseña maestra y se queda con la caja fuerte), y el tiempo de espera en días. La persona acepta la invitación y tú la confirmas.
 servico-bitwarden-vida-3 = Cuando el contacto solicita el acceso, Bitwarden te avisa por correo; si no lo rechazas dentro del tiempo de espera, el acceso se concede. Solo entran los elementos de tu caja fuerte personal, no los de organizaciones.
 servico-bitwarden-familia-1 = El contacto entra en la caja fuerte web de Bitwarden, en Configuración, Acceso de emergencia, y solicita el acceso; pasado el tiempo de espera, ve o toma el control de la caja fuerte, según lo acordado. Sin ese acceso, ni siquiera Bitwarden puede abrirla.

@@ -10,7 +10,7 @@ servico-google-vida-2 = Scegli dopo quanto tempo di mancato utilizzo l'account d
 servico-google-vida-3 = Aggiungi fino a 10 persone e scegli cosa può scaricare ciascuna (Foto, Drive, Gmail e altro). Ricevono un link per scaricare quei dati, mai la password né l'accesso all'account.
 servico-google-vida-4 = Decidi se Google deve eliminare l'account dopo e, se vuoi, imposta una risposta automatica in Gmail. Annota in questa cassaforte chi hai scelto e cosa riceve ciascuna persona.
 servico-google-familia-1 = Se il piano è stato fatto, le persone scelte ricevono un'email da Google quando il periodo di inattività termina. Hanno tre mesi per scaricare i dati.
-servico-google-familia-2 = Senza piano, la famiglia usa il modulo di Google per l'account di un utente deceduto: chiedere la chiusura dell'account, i fondi rimasti o i dati. Google chiede il certificato di morte e per i dati può pretendere un ordine del tribunale; la password non la dà a nessuno.
+servico-google-familia-2 = Senza piano, la famiglia usa il modulo di Google per l'account di un utente deceduto: chiedere la chiusura dell'account, i fondi rimasti o i dati. Google chiede il certificato di morte; il contenuto dell'account viene consegnato solo con un ordine di un tribunale degli Stati Uniti, e la password non la dà a nessuno.
 servico-google-nota = Accedere all'account con la password di questa cassaforte conta come attività e fa ripartire il periodo di inattività. Inoltre Google può eliminare gli account personali inutilizzati da due anni: scarica presto ciò che va conservato (Google Takeout).
 
 ## Apple (iCloud, iPhone, Mac)
@@ -20,7 +20,7 @@ servico-apple-vida-1 = Su iPhone o iPad apri Impostazioni, tocca il tuo nome e c
 servico-apple-vida-2 = Scegli una o più persone di fiducia (non serve che abbiano un dispositivo Apple). Per ciascuna Apple genera una chiave di accesso: inviala con Messaggi oppure stampala e consegnala.
 servico-apple-vida-3 = Conserva una copia della chiave di accesso in questa cassaforte. Senza la chiave e senza il certificato di morte, il contatto non può chiedere l'accesso.
 servico-apple-vida-4 = Il contatto potrà vedere foto, messaggi, note, file, contatti, calendari e backup dei dispositivi conservati su iCloud. Non riceve le password del portachiavi iCloud né film, musica e libri acquistati.
-servico-apple-familia-1 = Il contatto erede chiede l'accesso sulla pagina di Apple per l'eredità digitale (oppure in Contatto erede, nelle impostazioni di un dispositivo Apple), con la chiave di accesso e il certificato di morte. Approvata la richiesta, riceve un account speciale per vedere i dati per tre anni; poi l'account viene eliminato per sempre.
+servico-apple-familia-1 = Il contatto erede chiede l'accesso sulla pagina di Apple per l'eredità digitale (oppure in Contatto erede, nelle impostazioni di un dispositivo Apple), con la chiave di accesso e il certificato di morte. Approvata la richiesta, riceve un account speciale per vedere i dati per tre anni; poi l'account viene eliminato per sempre. L'approvazione rimuove anche il Blocco attivazione dai dispositivi della persona.
 servico-apple-familia-2 = Senza contatto erede, Apple consegna i dati solo con un ordine del tribunale. Per far soltanto eliminare l'account, la famiglia può chiederlo ad Apple con il certificato di morte.
 servico-apple-nota = Il codice dell'iPhone e la password del Mac non passano al contatto erede. Se vuoi che la famiglia usi i dispositivi e ciò che si trova solo su di essi, annota questi codici in questa cassaforte.
 
@@ -73,7 +73,7 @@ servico-paypal-familia-2 = PayPal non dà a nessuno l'accesso al conto. Chiude i
 ## Bitwarden
 servico-bitwarden-nome = Bitwarden
 servico-bitwarden-recurso = Accesso di emergenza
-servico-bitwarden-vida-1 = Nella cassaforte web di Bitwarden apri Impostazioni e poi Accesso di emergenza (una funzione dei piani a pagamento, come Premium). Invita come contatto fidato qualcuno che ha un account Bitwarden, anche gratuito.
+servico-bitwarden-vida-1 = Nella cassaforte web di Bitwarden apri Impostazioni e poi Accesso di emergenza (una funzione dei piani a pagamento, come Premium). Invita come contatto fidato qualcuno che ha un account Bitwarden, anche gratuito, nella stessa regione di server del tuo.
 servico-bitwarden-vida-2 = Scegli il tipo di accesso, solo vedere i tuoi elementi o prendere il controllo dell'account (la persona imposta una nuova password principale e tiene la cassaforte), e il tempo di attesa in giorni. La persona accetta l'invito e poi tu la confermi.
 servico-bitwarden-vida-3 = Quando il contatto chiede l'accesso, Bitwarden ti avvisa via email; se non rifiuti entro il tempo di attesa, l'accesso viene concesso. Sono compresi solo gli elementi della tua cassaforte personale, non quelli delle organizzazioni.
 servico-bitwarden-familia-1 = Il contatto accede alla cassaforte web di Bitwarden, va in Impostazioni, Accesso di emergenza, e chiede l'accesso; trascorso il tempo di attesa, vede o prende il controllo della cassaforte, come concordato. Senza questo accesso, nemmeno Bitwarden può aprire la cassaforte.

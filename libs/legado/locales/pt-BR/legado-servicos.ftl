@@ -10,7 +10,7 @@ servico-google-vida-2 = Escolha depois de quanto tempo sem uso a conta passa a s
 servico-google-vida-3 = Adicione até 10 pessoas e escolha o que cada uma pode baixar (Fotos, Drive, Gmail e outros). Elas recebem um link para baixar esses dados, nunca a senha nem o acesso à conta.
 servico-google-vida-4 = Decida se o Google deve apagar a conta depois disso e, se quiser, deixe uma resposta automática no Gmail. Anote neste cofre quem você escolheu e o que cada pessoa recebe.
 servico-google-familia-1 = Se o plano foi feito, as pessoas escolhidas recebem um e-mail do Google quando o prazo de inatividade acaba. Elas têm três meses para baixar os dados.
-servico-google-familia-2 = Sem plano, a família usa o formulário do Google para a conta de um usuário falecido: pede o encerramento da conta, valores que ficaram nela ou dados. O Google pede a certidão de óbito e pode exigir ordem judicial para dados; a senha, não entrega a ninguém.
+servico-google-familia-2 = Sem plano, a família usa o formulário do Google para a conta de um usuário falecido: pede o encerramento da conta, valores que ficaram nela ou dados. O Google pede a certidão de óbito; o conteúdo da conta só é liberado com uma ordem judicial dos Estados Unidos, e a senha não é entregue a ninguém.
 servico-google-nota = Entrar na conta com a senha deste cofre conta como atividade e faz o prazo de inatividade recomeçar. E o Google pode apagar contas pessoais paradas há dois anos: baixe cedo o que for para guardar (Google Takeout).
 
 ## Apple (iCloud, iPhone, Mac)
@@ -20,7 +20,7 @@ servico-apple-vida-1 = No iPhone ou iPad, abra Ajustes, toque no seu nome e proc
 servico-apple-vida-2 = Escolha uma ou mais pessoas de confiança (elas não precisam ter aparelho Apple). Para cada uma, a Apple gera uma chave de acesso: envie pelo Mensagens ou imprima e entregue.
 servico-apple-vida-3 = Guarde uma cópia da chave de acesso neste cofre. Sem a chave e a certidão de óbito, o contato não consegue pedir o acesso.
 servico-apple-vida-4 = O contato poderá ver fotos, mensagens, notas, arquivos, contatos, calendários e backups dos aparelhos guardados no iCloud. Não recebe as senhas das Chaves do iCloud nem filmes, músicas e livros comprados.
-servico-apple-familia-1 = O contato de legado pede o acesso na página de legado digital da Apple (ou em Contato de Legado, nos ajustes de um aparelho Apple), com a chave de acesso e a certidão de óbito. Aprovado o pedido, recebe uma conta especial para ver os dados por três anos; depois a conta é apagada de vez.
+servico-apple-familia-1 = O contato de legado pede o acesso na página de legado digital da Apple (ou em Contato de Legado, nos ajustes de um aparelho Apple), com a chave de acesso e a certidão de óbito. Aprovado o pedido, recebe uma conta especial para ver os dados por três anos; depois a conta é apagada de vez. A aprovação também tira o Bloqueio de Ativação dos aparelhos da pessoa.
 servico-apple-familia-2 = Sem contato de legado, a Apple só libera os dados com ordem judicial. Para apenas apagar a conta, a família pode fazer o pedido à Apple com a certidão de óbito.
 servico-apple-nota = O código do iPhone e a senha do Mac não passam para o contato de legado. Se quiser que a família use os aparelhos e o que está só neles, deixe esses códigos anotados neste cofre.
 
@@ -73,7 +73,7 @@ servico-paypal-familia-2 = O PayPal não dá acesso à conta a ninguém. Ele fec
 ## Bitwarden
 servico-bitwarden-nome = Bitwarden
 servico-bitwarden-recurso = Acesso de emergência
-servico-bitwarden-vida-1 = No cofre web do Bitwarden, abra Configurações e depois Acesso de emergência (recurso dos planos pagos, como o Premium). Convide como contato de confiança alguém que tenha conta no Bitwarden, mesmo gratuita.
+servico-bitwarden-vida-1 = No cofre web do Bitwarden, abra Configurações e depois Acesso de emergência (recurso dos planos pagos, como o Premium). Convide como contato de confiança alguém que tenha conta no Bitwarden, mesmo gratuita, na mesma região de servidor que a sua.
 servico-bitwarden-vida-2 = Escolha o tipo de acesso, só ver os seus itens ou assumir a conta (a pessoa cria uma nova senha mestra e fica com o cofre), e o tempo de espera em dias. A pessoa aceita o convite e você confirma.
 servico-bitwarden-vida-3 = Quando o contato pede o acesso, o Bitwarden avisa você por e-mail; se você não recusar dentro do tempo de espera, o acesso é liberado. Só entram os itens do seu cofre pessoal, não os de organizações.
 servico-bitwarden-familia-1 = O contato entra no cofre web do Bitwarden, em Configurações, Acesso de emergência, e pede o acesso; passado o tempo de espera, vê ou assume o cofre, como foi combinado. Sem esse acesso, nem o Bitwarden consegue abrir o cofre.

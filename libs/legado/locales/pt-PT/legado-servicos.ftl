@@ -10,7 +10,7 @@ servico-google-vida-2 = Escolha ao fim de quanto tempo sem utilização a conta 
 servico-google-vida-3 = Adicione até 10 pessoas e escolha o que cada uma pode transferir (Fotos, Drive, Gmail e outros). Recebem um link para transferir esses dados, nunca a palavra-passe nem o acesso à conta.
 servico-google-vida-4 = Decida se a Google deve eliminar a conta depois disso e, se quiser, deixe uma resposta automática no Gmail. Registe neste cofre quem escolheu e o que cada pessoa recebe.
 servico-google-familia-1 = Se o plano foi feito, as pessoas escolhidas recebem um email da Google quando o prazo de inatividade termina. Têm três meses para transferir os dados.
-servico-google-familia-2 = Sem plano, a família usa o formulário da Google para a conta de um utilizador falecido: pede o encerramento da conta, os valores que lá ficaram ou dados. A Google pede a certidão de óbito e pode exigir uma ordem judicial para os dados; a palavra-passe não a entrega a ninguém.
+servico-google-familia-2 = Sem plano, a família usa o formulário da Google para a conta de um utilizador falecido: pede o encerramento da conta, os valores que lá ficaram ou dados. A Google pede a certidão de óbito; o conteúdo da conta só é libertado com uma ordem judicial dos Estados Unidos, e a palavra-passe não é entregue a ninguém.
 servico-google-nota = Entrar na conta com a palavra-passe deste cofre conta como atividade e faz recomeçar o prazo de inatividade. E a Google pode eliminar contas pessoais paradas há dois anos: transfira cedo o que quiser guardar (Google Takeout).
 
 ## Apple (iCloud, iPhone, Mac)
@@ -20,7 +20,7 @@ servico-apple-vida-1 = No iPhone ou iPad, abra Definições, toque no seu nome e
 servico-apple-vida-2 = Escolha uma ou mais pessoas de confiança (não precisam de ter um equipamento Apple). Para cada uma, a Apple gera uma chave de acesso: envie-a pelas Mensagens ou imprima-a e entregue-a.
 servico-apple-vida-3 = Guarde uma cópia da chave de acesso neste cofre. Sem a chave e sem a certidão de óbito, o contacto não consegue pedir o acesso.
 servico-apple-vida-4 = O contacto poderá ver fotografias, mensagens, notas, ficheiros, contactos, calendários e cópias de segurança dos equipamentos guardados em iCloud. Não recebe as palavras-passe do Porta-chaves iCloud nem filmes, músicas e livros comprados.
-servico-apple-familia-1 = O contacto de legado pede o acesso na página de legado digital da Apple (ou em Contacto de legado, nas definições de um equipamento Apple), com a chave de acesso e a certidão de óbito. Aprovado o pedido, recebe uma conta especial para ver os dados durante três anos; depois, a conta é eliminada de vez.
+servico-apple-familia-1 = O contacto de legado pede o acesso na página de legado digital da Apple (ou em Contacto de legado, nas definições de um equipamento Apple), com a chave de acesso e a certidão de óbito. Aprovado o pedido, recebe uma conta especial para ver os dados durante três anos; depois, a conta é eliminada de vez. A aprovação também retira o Bloqueio de Ativação dos equipamentos da pessoa.
 servico-apple-familia-2 = Sem contacto de legado, a Apple só liberta os dados com uma ordem judicial. Para apenas eliminar a conta, a família pode fazer o pedido à Apple com a certidão de óbito.
 servico-apple-nota = O código do iPhone e a palavra-passe do Mac não passam para o contacto de legado. Se quiser que a família use os equipamentos e o que só está neles, deixe esses códigos registados neste cofre.
 
@@ -73,7 +73,7 @@ servico-paypal-familia-2 = O PayPal não dá acesso à conta a ninguém. Encerra
 ## Bitwarden
 servico-bitwarden-nome = Bitwarden
 servico-bitwarden-recurso = Acesso de emergência
-servico-bitwarden-vida-1 = No cofre web do Bitwarden, abra as Definições e depois Acesso de emergência (funcionalidade dos planos pagos, como o Premium). Convide como contacto de confiança alguém que tenha conta no Bitwarden, mesmo gratuita.
+servico-bitwarden-vida-1 = No cofre web do Bitwarden, abra as Definições e depois Acesso de emergência (funcionalidade dos planos pagos, como o Premium). Convide como contacto de confiança alguém que tenha conta no Bitwarden, mesmo gratuita, na mesma região de servidor que a sua.
 servico-bitwarden-vida-2 = Escolha o tipo de acesso, apenas ver os seus itens ou assumir a conta (a pessoa define uma nova palavra-passe mestra e fica com o cofre), e o tempo de espera em dias. A pessoa aceita o convite e, a seguir, confirme-a.
 servico-bitwarden-vida-3 = Quando o contacto pede o acesso, o Bitwarden avisa-o por email; se não recusar dentro do tempo de espera, o acesso é concedido. Só entram os itens do seu cofre pessoal, não os de organizações.
 servico-bitwarden-familia-1 = O contacto entra no cofre web do Bitwarden, em Definições, Acesso de emergência, e pede o acesso; passado o tempo de espera, vê ou assume o cofre, conforme combinado. Sem esse acesso, nem o Bitwarden consegue abrir o cofre.
