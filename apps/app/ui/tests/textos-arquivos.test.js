@@ -251,7 +251,7 @@ describe("screen texts", () => {
     }
   });
 
-  it.skip("all nine languages are present", () => {
+  it("all nine languages are present", () => {
     expect(presentes).toEqual(CODIGOS);
   });
 });
