@@ -34,7 +34,7 @@ mais-um-cartao = Noch eine Karte
 nav-secoes = Bereiche
 nav-inicio = Start
 nav-inicio-leitura = Was die Person hinterlassen hat
-nav-inicio-pronto = { $n } % fertig
+nav-inicio-pronto = { $n } % fertig
 nav-contas = Konten
 nav-contas-sub = { $n ->
     [0] Noch keines notiert
@@ -120,7 +120,7 @@ ini-titulo = Was Ihre Familie wissen muss
 ini-titulo-leitura = Was { $nome } Ihnen hinterlassen hat
 ini-lead = Ohne diese Angaben sucht eine Familie oft wochenlang nach Passwörtern, Konten und Unterlagen. Ordnen Sie es jetzt, in einem Tresor, der sich nur mit Ihrem Passwort öffnet oder mit den Karten der Menschen, die Sie auswählen.
 ini-lead-leitura = Beginnen Sie mit den Wünschen und den ersten Schritten, dann gehen Sie die Konten einzeln durch. Die Bankpasswörter sind nicht dazu da, Geld zu bewegen: Das läuft über das Nachlassverfahren.
-ini-pronto = { $n } % fertig
+ini-pronto = { $n } % fertig
 ini-revisei = Heute überprüft
 ini-ver-kit = Kit ansehen
 ini-mais-lembretes = { $n ->

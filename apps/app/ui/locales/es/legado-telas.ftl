@@ -34,7 +34,7 @@ mais-um-cartao = Otra tarjeta
 nav-secoes = Secciones
 nav-inicio = Inicio
 nav-inicio-leitura = Lo que la persona dejó
-nav-inicio-pronto = { $n } % listo
+nav-inicio-pronto = { $n } % listo
 nav-contas = Cuentas
 nav-contas-sub = { $n ->
     [0] Ninguna anotada
@@ -120,7 +120,7 @@ ini-titulo = Lo que tu familia va a necesitar saber
 ini-titulo-leitura = Lo que { $nome } os dejó
 ini-lead = Sin esto, la familia pasa semanas buscando contraseñas, cuentas y papeles. Organízalo ahora, en una caja fuerte que solo se abre con tu contraseña o con las tarjetas de las personas que elijas.
 ini-lead-leitura = Empezad por los deseos y los primeros pasos; después, id cuenta por cuenta. Las contraseñas del banco no sirven para mover dinero: eso pasa por la herencia, con el notario.
-ini-pronto = { $n } % listo
+ini-pronto = { $n } % listo
 ini-revisei = Lo he revisado hoy
 ini-ver-kit = Ver el kit
 ini-mais-lembretes = { $n ->
