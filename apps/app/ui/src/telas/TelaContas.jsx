@@ -1,4 +1,152 @@
-// Drawn by a later change; until then the stage shows nothing here.
-export default function TelaContas() {
-  return null;
+import { useState } from "react";
+import { KeyRound, Plus, TriangleAlert } from "lucide-react";
+import { textoDaTela } from "../textos.js";
+import Icone from "../componentes/Icone.jsx";
+import CabecalhoTela from "./CabecalhoTela.jsx";
+import EditorConta, { CONTA_NOVA } from "./EditorConta.jsx";
+import LinhaRegistro from "./LinhaRegistro.jsx";
+import { juntar } from "./juntar.js";
+
+const TODAS = "todas";
+const BOLINHAS = "••••••••";
+
+// The categories the accounts use, in the order in which they first occur.
+function categoriasEmUso(contas) {
+  return [...new Set(contas.map((c) => c.categoria))];
+}
+
+export default function TelaContas({ painel, servicos, onPainel }) {
+  const [editando, setEditando] = useState(null);
+  const [mostradas, setMostradas] = useState(() => new Set());
+  const [filtro, setFiltro] = useState(TODAS);
+  const { inv, leitura } = painel;
+
+  const nomeDe = (id) => inv.pessoas.find((p) => p.id === id)?.nome;
+  const visiveis = filtro === TODAS ? inv.contas : inv.contas.filter((c) => c.categoria === filtro);
+
+  function alternar(id) {
+    setMostradas((atual) => {
+      const nova = new Set(atual);
+      if (!nova.delete(id)) nova.add(id);
+      return nova;
+    });
+  }
+
+  function subDe(conta) {
+    const cuida = conta.responsavel === null ? undefined : nomeDe(conta.responsavel);
+    return juntar([
+      textoDaTela(`categoria-${conta.categoria}`),
+      conta.login,
+      cuida === undefined ? null : textoDaTela("con-cuida", { nome: cuida }),
+    ]);
+  }
+
+  const chipDe = (conta) => (
+    <span className={conta.destino === "decidir" ? "chip warn" : "chip brand"}>
+      {textoDaTela(`destino-${conta.destino}`)}
+    </span>
+  );
+
+  return (
+    <div className="tela registros">
+      <CabecalhoTela
+        painel={painel}
+        eyebrow={textoDaTela("nav-contas")}
+        titulo={textoDaTela(leitura ? "con-titulo-leitura" : "con-titulo")}
+        lead={textoDaTela("con-lead")}
+      />
+
+      <div className="filtros" role="group">
+        {[TODAS, ...categoriasEmUso(inv.contas)].map((cat) => (
+          <button
+            key={cat}
+            type="button"
+            className="filtro"
+            aria-pressed={filtro === cat}
+            onClick={() => setFiltro(cat)}
+          >
+            {cat === TODAS ? textoDaTela("con-todas") : textoDaTela(`categoria-${cat}`)}
+          </button>
+        ))}
+      </div>
+
+      {visiveis.length === 0 ? (
+        <p className="vazio">{textoDaTela("con-nenhuma")}</p>
+      ) : (
+        <ul className="cartao lista-registros">
+          {visiveis.map((conta, i) => (
+            <LinhaRegistro
+              key={`${conta.id}-${i}`}
+              icone={conta.destino === "decidir" ? TriangleAlert : KeyRound}
+              aviso={conta.destino === "decidir"}
+              titulo={<bdi>{conta.servico}</bdi>}
+              sub={subDe(conta)}
+              chip={chipDe(conta)}
+              onEditar={leitura ? undefined : () => setEditando({ ...conta })}
+            >
+              <Detalhes conta={conta} mostrada={mostradas.has(conta.id)} onAlternar={() => alternar(conta.id)} />
+            </LinhaRegistro>
+          ))}
+        </ul>
+      )}
+
+      {!leitura && (
+        <div className="botoes">
+          <button type="button" className="btn primario" onClick={() => setEditando({ ...CONTA_NOVA })}>
+            <Icone icone={Plus} />
+            {textoDaTela("con-anotar")}
+          </button>
+        </div>
+      )}
+
+      {editando && (
+        <EditorConta
+          conta={editando}
+          painel={painel}
+          servicos={servicos}
+          onFechar={() => setEditando(null)}
+          onPainel={(novo) => {
+            onPainel(novo);
+            setEditando(null);
+          }}
+        />
+      )}
+    </div>
+  );
+}
+
+// What the family needs under an account: the password on request, its access notes only
+// beside a shown password, the cost and the instructions.
+function Detalhes({ conta, mostrada, onAlternar }) {
+  const { senha, acesso, custo, instrucoes } = conta;
+  if (senha === "" && acesso === "" && custo === "" && instrucoes === "") return null;
+  return (
+    <div className="conta-detalhes">
+      {senha !== "" && (
+        <p className="conta-senha">
+          <span className="muted">{textoDaTela("con-senha")}</span>{" "}
+          {mostrada ? <span className="segredo">{senha}</span> : <span aria-hidden="true">{BOLINHAS}</span>}{" "}
+          <button type="button" className="link" aria-pressed={mostrada} onClick={onAlternar}>
+            {textoDaTela(mostrada ? "con-esconder" : "con-mostrar")}
+          </button>
+        </p>
+      )}
+      {senha !== "" && mostrada && acesso !== "" && (
+        <p>
+          <span className="muted">{textoDaTela("con-acesso")}</span>{" "}
+          <bdi className="linhas">{acesso}</bdi>
+        </p>
+      )}
+      {custo !== "" && (
+        <p>
+          <span className="muted">{textoDaTela("con-custo")}</span> <bdi>{custo}</bdi>
+        </p>
+      )}
+      {instrucoes !== "" && (
+        <p className="linhas" dir="auto">
+          {instrucoes}
+        </p>
+      )}
+    </div>
+  );
 }

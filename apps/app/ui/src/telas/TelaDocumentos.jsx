@@ -1,4 +1,109 @@
-// Drawn by a later change; until then the stage shows nothing here.
-export default function TelaDocumentos() {
-  return null;
+import { useState } from "react";
+import { FileText, Plus } from "lucide-react";
+import * as comandos from "../comandos.js";
+import { textoDaTela } from "../textos.js";
+import CaixaErro from "../componentes/CaixaErro.jsx";
+import Campo from "../componentes/Campo.jsx";
+import Icone from "../componentes/Icone.jsx";
+import Modal from "../componentes/Modal.jsx";
+import CabecalhoTela from "./CabecalhoTela.jsx";
+import LinhaRegistro from "./LinhaRegistro.jsx";
+import RodapeEditor from "./RodapeEditor.jsx";
+import { juntar } from "./juntar.js";
+import usarEdicao from "./usarEdicao.js";
+
+const SUGESTOES = [1, 2, 3, 4, 5, 6, 7, 8];
+const novoDocumento = (nome = "") => ({ id: "", nome, onde: "", notas: "" });
+
+export default function TelaDocumentos({ painel, onPainel }) {
+  const [editando, setEditando] = useState(null);
+  const { inv, leitura } = painel;
+  const nomes = new Set(inv.documentos.map((d) => d.nome));
+  const sugestoes = SUGESTOES.map((n) => textoDaTela(`doc-sugestao-${n}`)).filter((s) => !nomes.has(s));
+
+  return (
+    <div className="tela registros">
+      <CabecalhoTela
+        painel={painel}
+        eyebrow={textoDaTela("nav-documentos")}
+        titulo={textoDaTela("doc-titulo")}
+        lead={textoDaTela("doc-lead")}
+      />
+
+      {inv.documentos.length === 0 ? (
+        <p className="vazio">{textoDaTela("doc-nenhum")}</p>
+      ) : (
+        <ul className="cartao lista-registros">
+          {inv.documentos.map((d, i) => (
+            <LinhaRegistro
+              key={`${d.id}-${i}`}
+              icone={FileText}
+              titulo={<bdi>{d.nome}</bdi>}
+              sub={juntar([d.onde, d.notas])}
+              onEditar={leitura ? undefined : () => setEditando({ ...d })}
+            />
+          ))}
+        </ul>
+      )}
+
+      {!leitura && (
+        <>
+          <div className="botoes">
+            <button type="button" className="btn primario" onClick={() => setEditando(novoDocumento())}>
+              <Icone icone={Plus} />
+              {textoDaTela("doc-anotar")}
+            </button>
+          </div>
+          {sugestoes.length > 0 && (
+            <div className="sugestoes">
+              {sugestoes.map((s) => (
+                <button key={s} type="button" className="sugestao" onClick={() => setEditando(novoDocumento(s))}>
+                  {"+ "}
+                  {s}
+                </button>
+              ))}
+            </div>
+          )}
+        </>
+      )}
+
+      {editando && (
+        <EditorDocumento
+          documento={editando}
+          onFechar={() => setEditando(null)}
+          onPainel={(novo) => {
+            onPainel(novo);
+            setEditando(null);
+          }}
+        />
+      )}
+    </div>
+  );
+}
+
+function EditorDocumento({ documento, onFechar, onPainel }) {
+  const [d, setD] = useState(documento);
+  const edicao = usarEdicao({ salvar: comandos.salvarDocumento, apagar: comandos.apagarDocumento, aoPainel: onPainel });
+  const mudar = (campo) => (e) => setD((atual) => ({ ...atual, [campo]: e.target.value }));
+  return (
+    <Modal
+      titulo={documento.id === "" ? textoDaTela("doc-novo") : documento.nome}
+      icone={FileText}
+      onFechar={onFechar}
+      rodape={<RodapeEditor id={documento.id} edicao={edicao} registro={d} podeSalvar={d.nome.trim() !== ""} />}
+    >
+      <div className="formulario">
+        <Campo id="doc-nome" label={textoDaTela("doc-campo-nome")}>
+          <input id="doc-nome" type="text" value={d.nome} onChange={mudar("nome")} autoFocus />
+        </Campo>
+        <Campo id="doc-onde" label={textoDaTela("doc-campo-onde")}>
+          <textarea id="doc-onde" rows={2} value={d.onde} onChange={mudar("onde")} />
+        </Campo>
+        <Campo id="doc-notas" label={textoDaTela("notas")}>
+          <textarea id="doc-notas" rows={2} value={d.notas} onChange={mudar("notas")} />
+        </Campo>
+        <CaixaErro erro={edicao.erro} />
+      </div>
+    </Modal>
+  );
 }

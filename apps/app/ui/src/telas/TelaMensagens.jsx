@@ -1,4 +1,194 @@
-// Drawn by a later change; until then the stage shows nothing here.
-export default function TelaMensagens() {
-  return null;
+import { useState } from "react";
+import { Check, MessageCircle, Plus } from "lucide-react";
+import * as comandos from "../comandos.js";
+import { textoDaTela } from "../textos.js";
+import Botao from "../componentes/Botao.jsx";
+import CaixaErro from "../componentes/CaixaErro.jsx";
+import Campo from "../componentes/Campo.jsx";
+import Icone from "../componentes/Icone.jsx";
+import Modal from "../componentes/Modal.jsx";
+import usarAcao from "../componentes/usarAcao.js";
+import CabecalhoTela from "./CabecalhoTela.jsx";
+import LinhaRegistro from "./LinhaRegistro.jsx";
+import RodapeEditor from "./RodapeEditor.jsx";
+import usarEdicao from "./usarEdicao.js";
+
+const MENSAGEM_NOVA = { id: "", para: "", titulo: "", texto: "" };
+export const CORTE = 120;
+
+// The first `CORTE` UTF-16 units, one fewer when the cut would split a surrogate pair
+// (a lone high surrogate is drawn as a replacement mark).
+export function cortar(texto) {
+  if (texto.length <= CORTE) return texto;
+  const ultimo = texto.charCodeAt(CORTE - 1);
+  return texto.slice(0, ultimo >= 0xd800 && ultimo <= 0xdbff ? CORTE - 1 : CORTE);
+}
+
+export default function TelaMensagens({ painel, onPainel }) {
+  const [editando, setEditando] = useState(null);
+  const [erro, setErro] = useState(null);
+  const { inv, leitura } = painel;
+  const nomeDe = (id) => inv.pessoas.find((p) => p.id === id)?.nome;
+
+  return (
+    <div className="tela registros">
+      <CabecalhoTela
+        painel={painel}
+        eyebrow={textoDaTela("nav-mensagens")}
+        titulo={textoDaTela("msg-titulo")}
+        lead={textoDaTela("msg-lead")}
+      />
+
+      <Desejos painel={painel} onPainel={onPainel} onErro={setErro} />
+
+      <h2 className="registros-secao">{textoDaTela("msg-mensagens")}</h2>
+      {inv.mensagens.length === 0 ? (
+        <p className="vazio">{textoDaTela("msg-nenhuma")}</p>
+      ) : (
+        <ul className="cartao lista-registros">
+          {inv.mensagens.map((m, i) => {
+            const cortado = leitura ? m.texto : cortar(m.texto);
+            return (
+              <LinhaRegistro
+                key={`${m.id}-${i}`}
+                icone={MessageCircle}
+                titulo={
+                  <>
+                    <bdi>{nomeDe(m.para) ?? textoDaTela("msg-para-todos")}</bdi>
+                    {m.titulo !== "" && (
+                      <>
+                        {" · "}
+                        <bdi>{m.titulo}</bdi>
+                      </>
+                    )}
+                  </>
+                }
+                onEditar={leitura ? undefined : () => setEditando({ ...m })}
+              >
+                <p className={cortado === m.texto ? "linhas msg-texto" : "linhas msg-texto cortado"} dir="auto">
+                  {cortado}
+                </p>
+              </LinhaRegistro>
+            );
+          })}
+        </ul>
+      )}
+
+      {!leitura && (
+        <div className="botoes">
+          <button type="button" className="btn primario" onClick={() => setEditando({ ...MENSAGEM_NOVA })}>
+            <Icone icone={Plus} />
+            {textoDaTela("msg-escrever")}
+          </button>
+        </div>
+      )}
+
+      <CaixaErro erro={erro} />
+
+      {editando && (
+        <EditorMensagem
+          mensagem={editando}
+          pessoas={inv.pessoas}
+          onFechar={() => setEditando(null)}
+          onErro={setErro}
+          onPainel={(novo) => {
+            onPainel(novo);
+            setErro(null);
+            setEditando(null);
+          }}
+        />
+      )}
+    </div>
+  );
+}
+
+// The wishes text: taken from the panel once, saved with the owner as the panel has it.
+function Desejos({ painel, onPainel, onErro }) {
+  const [texto, setTexto] = useState(painel.inv.desejos);
+  const [salvo, setSalvo] = useState(false);
+  const [ocupado, executar] = usarAcao();
+  const { leitura } = painel;
+
+  function salvar() {
+    onErro(null);
+    executar(async () => {
+      try {
+        onPainel(await comandos.salvarDono(painel.inv.dono, texto));
+        setSalvo(true);
+      } catch (rejeicao) {
+        onErro(comandos.normalizarErro(rejeicao));
+      }
+    });
+  }
+
+  return (
+    <section className="cartao desejos">
+      <Campo id="msg-desejos" label={textoDaTela("msg-desejos")}>
+        <textarea
+          id="msg-desejos"
+          rows={6}
+          value={texto}
+          readOnly={leitura}
+          onChange={(e) => {
+            setTexto(e.target.value);
+            setSalvo(false);
+          }}
+        />
+      </Campo>
+      {!leitura && (
+        <div className="botoes">
+          <Botao icone={Check} ocupado={ocupado} disabled={texto === painel.inv.desejos} onClick={salvar}>
+            {textoDaTela("salvar")}
+          </Botao>
+          {salvo && (
+            <span className="salvo" role="status">
+              {textoDaTela("salvo")}
+            </span>
+          )}
+        </div>
+      )}
+    </section>
+  );
+}
+
+function EditorMensagem({ mensagem, pessoas, onFechar, onErro, onPainel }) {
+  const [m, setM] = useState(mensagem);
+  const edicao = usarEdicao({
+    salvar: comandos.salvarMensagem,
+    apagar: comandos.apagarMensagem,
+    aoPainel: onPainel,
+    aoErro: onErro,
+  });
+  const mudar = (campo) => (e) => setM((atual) => ({ ...atual, [campo]: e.target.value }));
+  return (
+    <Modal
+      largo
+      titulo={textoDaTela("msg-mensagem")}
+      icone={MessageCircle}
+      onFechar={onFechar}
+      rodape={<RodapeEditor id={mensagem.id} edicao={edicao} registro={m} podeSalvar={m.texto.trim() !== ""} />}
+    >
+      <div className="formulario">
+        <div className="grade-2">
+          <Campo id="msg-para" label={textoDaTela("msg-para")}>
+            <select id="msg-para" value={m.para} onChange={mudar("para")}>
+              <option value="">{textoDaTela("msg-para-todos")}</option>
+              {pessoas.map((p) => (
+                <option key={p.id} value={p.id}>
+                  {p.nome}
+                </option>
+              ))}
+            </select>
+          </Campo>
+          <Campo id="msg-titulo" label={textoDaTela("msg-titulo-campo")}>
+            <input id="msg-titulo" type="text" value={m.titulo} onChange={mudar("titulo")} />
+          </Campo>
+        </div>
+        <Campo id="msg-texto" label={textoDaTela("msg-texto")}>
+          <textarea id="msg-texto" rows={12} value={m.texto} onChange={mudar("texto")} autoFocus />
+        </Campo>
+        <CaixaErro erro={edicao.erro} />
+      </div>
+    </Modal>
+  );
 }

@@ -1,4 +1,114 @@
-// Drawn by a later change; until then the stage shows nothing here.
-export default function TelaPessoas() {
-  return null;
+import { useState } from "react";
+import { Plus, User } from "lucide-react";
+import * as comandos from "../comandos.js";
+import { textoDaTela } from "../textos.js";
+import CaixaErro from "../componentes/CaixaErro.jsx";
+import Campo from "../componentes/Campo.jsx";
+import Icone from "../componentes/Icone.jsx";
+import Modal from "../componentes/Modal.jsx";
+import CabecalhoTela from "./CabecalhoTela.jsx";
+import LinhaRegistro from "./LinhaRegistro.jsx";
+import RodapeEditor from "./RodapeEditor.jsx";
+import { juntar } from "./juntar.js";
+import usarEdicao from "./usarEdicao.js";
+
+const PESSOA_NOVA = { id: "", nome: "", relacao: "", contato: "", guardiao: false, notas: "" };
+
+export default function TelaPessoas({ painel, onPainel }) {
+  const [editando, setEditando] = useState(null);
+  const { inv, leitura } = painel;
+
+  return (
+    <div className="tela registros">
+      <CabecalhoTela
+        painel={painel}
+        eyebrow={textoDaTela("nav-pessoas")}
+        titulo={textoDaTela("pes-titulo")}
+        lead={textoDaTela("pes-lead")}
+      />
+
+      {inv.pessoas.length === 0 ? (
+        <p className="vazio">{textoDaTela("pes-ninguem")}</p>
+      ) : (
+        <ul className="cartao lista-registros">
+          {inv.pessoas.map((p, i) => (
+            <LinhaRegistro
+              key={`${p.id}-${i}`}
+              icone={User}
+              titulo={<bdi>{p.nome}</bdi>}
+              sub={juntar([p.relacao, p.contato, p.notas])}
+              chip={p.guardiao && <span className="chip brand">{textoDaTela("pes-guardiao")}</span>}
+              onEditar={leitura ? undefined : () => setEditando({ ...p })}
+            />
+          ))}
+        </ul>
+      )}
+
+      {!leitura && (
+        <div className="botoes">
+          <button type="button" className="btn primario" onClick={() => setEditando({ ...PESSOA_NOVA })}>
+            <Icone icone={Plus} />
+            {textoDaTela("pes-anotar")}
+          </button>
+        </div>
+      )}
+
+      {editando && (
+        <EditorPessoa
+          pessoa={editando}
+          onFechar={() => setEditando(null)}
+          onPainel={(novo) => {
+            onPainel(novo);
+            setEditando(null);
+          }}
+        />
+      )}
+    </div>
+  );
+}
+
+function EditorPessoa({ pessoa, onFechar, onPainel }) {
+  const [p, setP] = useState(pessoa);
+  const edicao = usarEdicao({ salvar: comandos.salvarPessoa, apagar: comandos.apagarPessoa, aoPainel: onPainel });
+  const mudar = (campo) => (e) => setP((atual) => ({ ...atual, [campo]: e.target.value }));
+  return (
+    <Modal
+      titulo={pessoa.id === "" ? textoDaTela("pes-nova") : pessoa.nome}
+      icone={User}
+      onFechar={onFechar}
+      rodape={<RodapeEditor id={pessoa.id} edicao={edicao} registro={p} podeSalvar={p.nome.trim() !== ""} />}
+    >
+      <div className="formulario">
+        <Campo id="pes-nome" label={textoDaTela("pes-nome")}>
+          <input id="pes-nome" type="text" value={p.nome} onChange={mudar("nome")} autoFocus />
+        </Campo>
+        <div className="grade-2">
+          <Campo id="pes-relacao" label={textoDaTela("pes-relacao")}>
+            <input
+              id="pes-relacao"
+              type="text"
+              value={p.relacao}
+              placeholder={textoDaTela("pes-relacao-dica")}
+              onChange={mudar("relacao")}
+            />
+          </Campo>
+          <Campo id="pes-contato" label={textoDaTela("pes-contato")}>
+            <input id="pes-contato" type="text" value={p.contato} onChange={mudar("contato")} />
+          </Campo>
+        </div>
+        <Campo id="pes-notas" label={textoDaTela("notas")}>
+          <textarea id="pes-notas" rows={2} value={p.notas} onChange={mudar("notas")} />
+        </Campo>
+        <label className="marcar">
+          <input
+            type="checkbox"
+            checked={p.guardiao}
+            onChange={(e) => setP((atual) => ({ ...atual, guardiao: e.target.checked }))}
+          />
+          {textoDaTela("pes-guardiao-check")}
+        </label>
+        <CaixaErro erro={edicao.erro} />
+      </div>
+    </Modal>
+  );
 }

@@ -1,0 +1,38 @@
+import { Pencil } from "lucide-react";
+import { textoDaTela } from "../textos.js";
+import Icone from "../componentes/Icone.jsx";
+import "./registros.css";
+
+// One record in a screen's list: icon, name, a small line, an optional chip and, for the
+// owner, the edit button. `children` go under the small line (an account's details, a
+// message's text).
+export default function LinhaRegistro({ icone, aviso = false, titulo, sub, chip, onEditar, children }) {
+  return (
+    <li className="registro">
+      <span className={aviso ? "registro-icone aviso" : "registro-icone"}>
+        <Icone icone={icone} tamanho={17} />
+      </span>
+      <div className="registro-corpo">
+        <div className="registro-linha">
+          <div className="registro-nomes">
+            <b className="registro-titulo">{titulo}</b>
+            <small className="registro-sub">{sub}</small>
+          </div>
+          {chip}
+          {onEditar && (
+            <button
+              type="button"
+              className="btn-icone"
+              aria-label={textoDaTela("editar")}
+              title={textoDaTela("editar")}
+              onClick={onEditar}
+            >
+              <Icone icone={Pencil} />
+            </button>
+          )}
+        </div>
+        {children}
+      </div>
+    </li>
+  );
+}
