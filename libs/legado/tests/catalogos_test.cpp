@@ -323,6 +323,9 @@ const std::vector<Fixo>& fixos() {
       {"erro-arquivo-invalido", {"Vorlen Devevi"}, {}},
       {"guia-arquivo-cifrado", {"Vorlen Devevi", ".legado"}, {}},
       {"cartoes-passo-2", {".legado"}, {}},
+      // A guardian reading a card years later needs the program's name and the file's.
+      {"guia-instale", {"Vorlen Devevi"}, {}},
+      {"cartoes-passo-3", {"Vorlen Devevi", ".legado"}, {}},
       {"motivo-caractere", {"(U?)"}, {}},
       {"motivo-quantos", {}, {"2", "2"}},
       {"motivo-tamanho-cartao", {}, {"66"}},
@@ -469,6 +472,34 @@ TEST_P(CatalogoDoIdioma, TextosDosServicosTemAsChavesEOsGrupos) {
   for (const auto& m : motor.mensagens) do_motor.insert(m.chave);
   for (const auto& m : t.mensagens) {
     EXPECT_EQ(do_motor.count(m.chave), 0u) << m.chave << " is defined in both texts";
+  }
+}
+
+// The guide and the cards quote the entrance's button for opening a family copy; both
+// quote it alike, as the program's own action on a digital legacy (not the legal opening
+// of an estate).
+TEST(BotaoCitado, GuiaECartoesCitamOMesmoBotaoEmCadaIdioma) {
+  const std::pair<std::string_view, std::string_view> botoes[] = {
+      {"pt-BR", "Abrir um legado"},
+      {"pt-PT", "Abrir um legado"},
+      {"es", "Abrir un legado"},
+      {"fr", "Ouvrir un héritage numérique"},
+      {"de", "Digitalen Nachlass öffnen"},
+      {"it", "Apri un'eredità digitale"},
+      {"en", "Open a legacy"},
+      {"ja", "レガシーを開く"},
+      {"ar", "فتح إرث"},
+  };
+  ASSERT_EQ(std::size(botoes), codigos_de_idioma.size());
+  for (const auto& [codigo, botao] : botoes) {
+    const auto t = ler_texto(texto_embutido(codigo, "legado.ftl"), codigo == "ar");
+    for (const auto chave : {"guia-instale", "cartoes-passo-3"}) {
+      const auto m = std::find_if(t.mensagens.begin(), t.mensagens.end(),
+                                  [&](const Mensagem& m) { return m.chave == chave; });
+      ASSERT_NE(m, t.mensagens.end()) << codigo << " " << chave;
+      EXPECT_NE(m->texto.find(botao), std::string::npos)
+          << codigo << " " << chave << " must quote \"" << botao << "\"";
+    }
   }
 }
 

@@ -105,6 +105,23 @@ TEST(Traduzir, TextoPtBrDoArquivo) {
   EXPECT_NE(passo.find("Abrir um legado"), std::string::npos);
 }
 
+// Arabic counts two with the dual, so a card count is never followed by the plural noun:
+// the texts say "a number N of the cards" instead, which reads right for every count.
+TEST(Traduzir, ArabeContaCartoesSemPluralDepoisDoNumero) {
+  const std::string sufixo_plural = "\xE2\x81\xA9 بطاقات";  // end of isolation, then "cards"
+  const std::string textos[] = {
+      traduzir("ar", "guia-abre-com-cartoes",
+               Argumentos().numero("minimo", 2).numero("total", 2).texto("kit", "3F9A0C21")),
+      traduzir("ar", "cartoes-sub",
+               Argumentos().texto("kit", "3F9A0C21").numero("minimo", 2).texto("data", "d")),
+      traduzir("ar", "cartoes-passo-2", Argumentos().numero("minimo", 2).texto("rotulo", "r")),
+  };
+  for (const auto& texto : textos) {
+    EXPECT_NE(texto.find("\xE2\x81\xA8" "2"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find(sufixo_plural), std::string::npos) << texto;
+  }
+}
+
 TEST(Traduzir, NomeDoPaisEmTodosOsIdiomas) {
   const auto antes = idioma_atual();
   for (const auto codigo : codigos_de_idioma) {

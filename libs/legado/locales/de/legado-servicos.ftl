@@ -17,7 +17,7 @@ servico-google-nota = Eine Anmeldung mit dem Passwort aus diesem Tresor zählt a
 servico-apple-nome = Apple (iCloud, iPhone, Mac)
 servico-apple-recurso = Nachlasskontakt
 servico-apple-vida-1 = Öffnen Sie auf dem iPhone oder iPad die Einstellungen, tippen Sie auf Ihren Namen und suchen Sie Nachlasskontakt im Bereich Anmelden und Sicherheit (auf dem Mac in den Systemeinstellungen). Die Zwei-Faktor-Authentifizierung muss aktiv und das System aktuell sein.
-servico-apple-vida-2 = Wählen Sie eine oder mehrere Vertrauenspersonen (sie brauchen kein Apple-Gerät). Für jede erzeugt Apple einen Zugriffsschlüssel: Senden Sie ihn über Nachrichten oder drucken Sie ihn aus und übergeben Sie ihn.
+servico-apple-vida-2 = Wählen Sie eine oder mehrere Personen als Nachlasskontakt (sie brauchen kein Apple-Gerät). Für jede erzeugt Apple einen Zugriffsschlüssel: Senden Sie ihn über Nachrichten oder drucken Sie ihn aus und übergeben Sie ihn.
 servico-apple-vida-3 = Bewahren Sie eine Kopie des Zugriffsschlüssels in diesem Tresor auf. Ohne den Schlüssel und die Sterbeurkunde kann der Kontakt keinen Zugriff beantragen.
 servico-apple-vida-4 = Der Kontakt kann Fotos, Nachrichten, Notizen, Dateien, Kontakte, Kalender und in iCloud gesicherte Geräte-Backups sehen. Er erhält weder die Passwörter aus dem iCloud-Schlüsselbund noch gekaufte Filme, Musik und Bücher.
 servico-apple-familia-1 = Der Nachlasskontakt beantragt den Zugriff auf Apples Seite zum digitalen Nachlass (oder unter Nachlasskontakt in den Einstellungen eines Apple-Geräts), mit dem Zugriffsschlüssel und der Sterbeurkunde. Nach der Genehmigung erhält er ein besonderes Konto, mit dem er die Daten drei Jahre lang sehen kann; danach wird das Konto endgültig gelöscht. Mit der Genehmigung wird auch die Aktivierungssperre der Geräte der Person aufgehoben.
@@ -36,7 +36,7 @@ servico-facebook-familia-2 = Soll das Konto stattdessen entfernt werden, stellt 
 ## Instagram
 servico-instagram-nome = Instagram
 servico-instagram-recurso = Gedenkzustand (von der Familie beantragt)
-servico-instagram-familia-1 = Beantragen Sie den Gedenkzustand über das Instagram-Formular, mit einem Nachweis des Todes, etwa einer Traueranzeige oder einem Zeitungsbericht. Das Profil bleibt als Gedenkprofil sichtbar, und niemand kann sich mehr beim Konto anmelden.
+servico-instagram-familia-1 = Beantragen Sie den Gedenkzustand über das Instagram-Formular, mit einem Nachweis des Todes, etwa einer Traueranzeige oder einem Zeitungsbericht. Das Profil bleibt im Gedenkzustand sichtbar, und niemand kann sich mehr beim Konto anmelden.
 servico-instagram-familia-2 = Ein naher Angehöriger kann statt des Gedenkzustands die Entfernung des Kontos beantragen, mit der Sterbeurkunde und einem Nachweis der Verwandtschaft (etwa der Geburtsurkunde der Person) oder der gesetzlichen Vertretung.
 servico-instagram-nota = Instagram hat keinen Nachlasskontakt und gibt das Konto und die Nachrichten niemandem heraus. Notieren Sie hier, ob Sie Gedenkzustand oder Entfernung wünschen; damit die Familie Ihre Fotos behält, laden Sie zu Lebzeiten eine Kopie herunter (Kontenübersicht, Deine Informationen und Berechtigungen, Deine Informationen herunterladen).
 

@@ -32,11 +32,11 @@ categoria-outro = Sonstiges
 
 ## Was mit dem Konto geschehen soll
 destino-decidir = Noch nicht entschieden
-destino-memorial = In ein Gedenkkonto umwandeln
+destino-memorial = In den Gedenkzustand versetzen
 destino-apagar = Konto löschen
 destino-transferir = An jemanden übergeben
 destino-baixar = Fotos und Dateien herunterladen, dann löschen
-destino-cancelar = Zahlungen kündigen
+destino-cancelar = Zahlungen stoppen
 destino-manter = So lassen, wie es ist
 
 ## Erinnerungen auf der Startseite
@@ -49,7 +49,7 @@ aviso-sem-destino = { $servico }: Legen Sie fest, was die Familie mit diesem Kon
 aviso-recurso-oficial = { $servico }: Der Dienst hat dafür eine eigene Funktion ({ $recurso }). Richten Sie sie ein und haken Sie es hier ab.
 
 ## Name des Tresors, wenn die Person keinen wählt
-rotulo-padrao = Nachlass von { $nome }
+rotulo-padrao = Digitaler Nachlass von { $nome }
 
 ## Fehler
 erro-vazio = hier fehlt eine Angabe
@@ -117,7 +117,7 @@ passo-jp-3 = Benachrichtigen Sie Banken und Versicherungen. Nutzen Sie die Passw
 passo-outro-1 = Beantragen Sie die Sterbeurkunde und mehrere Ausfertigungen.
 passo-outro-2 = Klären Sie mit einem Anwalt oder Notar des Landes, ob es ein Testament gibt und wer sich um den Nachlass kümmern darf.
 passo-outro-3 = Benachrichtigen Sie Banken und Versicherungen. Nutzen Sie die Passwörter aus diesem Leitfaden nicht, um Geld auf Bankkonten zu bewegen.
-passo-depois = Gehen Sie danach die Konten dieses Leitfadens eines nach dem anderen durch: Kündigen Sie die Zahlungen, laden Sie herunter, was aufbewahrt werden soll, und beantragen Sie über den offiziellen Weg des jeweiligen Dienstes die Umwandlung in ein Gedenkkonto oder die Löschung.
+passo-depois = Gehen Sie danach die Konten dieses Leitfadens eines nach dem anderen durch: Stoppen Sie die Zahlungen, laden Sie herunter, was aufbewahrt werden soll, und beantragen Sie über den offiziellen Weg des jeweiligen Dienstes den Gedenkzustand oder die Löschung.
 
 ## Leitfaden für die Familie (Seite zum Ausdrucken)
 guia-sem-nome = (ohne Namen)
@@ -126,7 +126,7 @@ guia-titulo = Leitfaden für die Familie von { $nome }
 guia-sub = { $app } · erstellt von { $nome } · aktualisiert am { $data }
 guia-aviso-1 = Dieser Leitfaden enthält, was die Person aufgeschrieben hat, um der Familie zu helfen.
 guia-aviso-nao-testamento = Er ist kein Testament
-guia-aviso-2 = und ersetzt weder Anwalt noch Notar noch Standesamt: Für Vermögen und Geld gilt das Recht des Landes.
+guia-aviso-2 = und ersetzt weder Anwalt noch Notar: Für Vermögen und Geld gilt das Recht des Landes.
 guia-aviso-senhas = Enthält Passwörter.
 guia-aviso-senhas-2 = Bewahren Sie ihn auf Papier an einem sicheren Ort auf und verschicken Sie weder Fotos noch Kopien davon per Nachricht.
 guia-primeiros-passos = Erste Schritte ({ $pais })
@@ -145,8 +145,8 @@ guia-login = Anmeldename
 guia-senha = Passwort
 guia-acesso = Zugang und Wiederherstellung
 guia-custo = Kosten
-guia-cuida = kümmert sich: { $nome }
-guia-cobrancas = Zu kündigende Zahlungen
+guia-cuida = Zuständig: { $nome }
+guia-cobrancas = Zu stoppende Zahlungen
 guia-cobrancas-fatura = Prüfen Sie auch die Kreditkartenabrechnungen der letzten Monate: Dort stehen Abonnements, die hier fehlen.
 guia-documentos = Dokumente und wo sie liegen
 guia-col-documento = Dokument
@@ -157,7 +157,7 @@ guia-como-abrir = So öffnen Sie den vollständigen Tresor
 guia-arquivo-cifrado = Die vollständigen Aufzeichnungen stehen in einer verschlüsselten Datei von Vorlen Devevi (sie endet auf .legado).
 guia-abre-com-cartoes = Die Datei öffnet sich mit { $minimo } der { $total } Karten des Kits { $kit }, die bei den oben aufgeführten Vertrauenspersonen liegen.
 guia-abre-com-senha = Die Datei öffnet sich mit dem Passwort der Person.
-guia-instale = Zum Öffnen installieren Sie Vorlen Devevi von { $site } und wählen „Einen Nachlass öffnen“.
+guia-instale = Zum Öffnen installieren Sie Vorlen Devevi von { $site } und wählen „Digitalen Nachlass öffnen“.
 guia-gerado = Erstellt mit { $app } am { $data }. Die App sendet nichts an niemanden; diese Datei hat die Person selbst gespeichert.
 
 ## Karten der Vertrauenspersonen (Seite zum Ausdrucken, eine Karte pro Blatt)
@@ -167,5 +167,5 @@ cartoes-sub = Kit { $kit } · öffnet mit { $minimo } Karten · erstellt am { $d
 cartoes-para = für { $nome }
 cartoes-passo-1 = Bewahren Sie diese Karte auf Papier an einem sicheren Ort auf. Fotografieren Sie sie nicht, verschicken Sie sie nicht per Nachricht und speichern Sie sie nicht in Ihren E-Mails.
 cartoes-passo-2 = Allein öffnet sie nichts. Mit { $minimo } Karten desselben Kits und der .legado-Datei öffnet die Familie die Aufzeichnungen von { $rotulo }.
-cartoes-passo-3 = Wenn es so weit ist: Installieren Sie Vorlen Devevi von { $site }, wählen Sie „Einen Nachlass öffnen“, wählen Sie die .legado-Datei und geben Sie die Karten ein.
+cartoes-passo-3 = Wenn es so weit ist: Installieren Sie Vorlen Devevi von { $site }, wählen Sie „Digitalen Nachlass öffnen“, wählen Sie die .legado-Datei und geben Sie die Karten ein.
 cartoes-passo-4 = Wenn Sie eine neue Karte für diesen Tresor erhalten, zerreißen Sie diese hier.

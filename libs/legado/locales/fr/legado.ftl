@@ -48,7 +48,7 @@ aviso-sem-destino = { $servico } : indiquez ce que la famille doit faire de ce 
 aviso-recurso-oficial = { $servico } : le service propose lui-même une fonction prévue pour cela ({ $recurso }). Configurez-la, puis indiquez-le ici.
 
 ## Nom du coffre quand la personne n'en choisit pas
-rotulo-padrao = Héritage de { $nome }
+rotulo-padrao = Héritage numérique de { $nome }
 
 ## Erreurs
 erro-vazio = champ non rempli
@@ -125,7 +125,7 @@ guia-titulo = Guide pour la famille de { $nome }
 guia-sub = { $app } · préparé par { $nome } · mis à jour le { $data }
 guia-aviso-1 = Ce guide rassemble ce que la personne a noté pour aider sa famille.
 guia-aviso-nao-testamento = Ce n'est pas un testament
-guia-aviso-2 = et il ne remplace ni un avocat, ni un notaire, ni l'état civil : les biens et l'argent relèvent de la loi du pays.
+guia-aviso-2 = et il ne remplace ni un avocat ni un notaire : les biens et l'argent relèvent de la loi du pays.
 guia-aviso-senhas = Contient des mots de passe.
 guia-aviso-senhas-2 = Conservez-le sur papier, en lieu sûr, et n'en envoyez ni photo ni copie par message.
 guia-primeiros-passos = Premières démarches ({ $pais })
@@ -156,7 +156,7 @@ guia-como-abrir = Comment ouvrir le coffre complet
 guia-arquivo-cifrado = Toutes les notes se trouvent dans un fichier chiffré de Vorlen Devevi (dont le nom se termine par .legado).
 guia-abre-com-cartoes = Il s'ouvre avec { $minimo } des { $total } cartes du kit { $kit }, que détiennent les gardiens de la liste ci-dessus.
 guia-abre-com-senha = Il s'ouvre avec le mot de passe de la personne.
-guia-instale = Installez l'application depuis { $site } et choisissez « Ouvrir un héritage ».
+guia-instale = Pour l'ouvrir, installez Vorlen Devevi depuis { $site } et choisissez « Ouvrir un héritage numérique ».
 guia-gerado = Généré par { $app } le { $data }. L'application n'envoie rien à personne ; ce fichier a été enregistré par la personne elle-même.
 
 ## Cartes des gardiens (page à imprimer, une carte par feuille)
@@ -166,5 +166,5 @@ cartoes-sub = Kit { $kit } · s'ouvre avec { $minimo } cartes · créé le { $da
 cartoes-para = pour { $nome }
 cartoes-passo-1 = Conservez cette carte sur papier, en lieu sûr. Ne la prenez pas en photo, ne l'envoyez pas par message et ne la gardez pas dans vos e-mails.
 cartoes-passo-2 = Seule, elle n'ouvre rien. Avec { $minimo } cartes du même kit et le fichier .legado, la famille ouvre les notes de { $rotulo }.
-cartoes-passo-3 = Le moment venu, installez l'application depuis { $site }, choisissez « Ouvrir un héritage », sélectionnez le fichier et saisissez les cartes.
+cartoes-passo-3 = Le moment venu, installez Vorlen Devevi depuis { $site }, choisissez « Ouvrir un héritage numérique », sélectionnez le fichier .legado et saisissez les cartes.
 cartoes-passo-4 = Si vous recevez une nouvelle carte de ce même coffre, déchirez celle-ci.

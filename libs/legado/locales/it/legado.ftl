@@ -48,7 +48,7 @@ aviso-sem-destino = { $servico }: indica cosa deve fare la famiglia con questo a
 aviso-recurso-oficial = { $servico }: il servizio stesso offre una funzione apposita ({ $recurso }). Configurala e poi segna qui che l'hai fatto.
 
 ## Nome della cassaforte quando la persona non ne sceglie uno
-rotulo-padrao = Eredità di { $nome }
+rotulo-padrao = Eredità digitale di { $nome }
 
 ## Errori
 erro-vazio = campo non compilato
@@ -125,11 +125,11 @@ guia-titulo = Guida per la famiglia di { $nome }
 guia-sub = { $app } · preparata da { $nome } · aggiornata il { $data }
 guia-aviso-1 = Questa guida raccoglie ciò che la persona ha lasciato scritto per aiutare la famiglia.
 guia-aviso-nao-testamento = Non è un testamento
-guia-aviso-2 = e non sostituisce avvocato, notaio o ufficio di stato civile: beni e denaro seguono la legge del paese.
+guia-aviso-2 = e non sostituisce avvocato o notaio: beni e denaro seguono la legge del paese.
 guia-aviso-senhas = Contiene password.
 guia-aviso-senhas-2 = Conservala su carta, in un posto sicuro, e non inviarne foto né copie via messaggio.
 guia-primeiros-passos = Primi passi ({ $pais })
-guia-desejos = Desideri e raccomandazioni
+guia-desejos = Desideri e messaggi
 guia-quem-chamar = Chi chiamare
 guia-col-nome = Nome
 guia-col-relacao = Rapporto
@@ -156,7 +156,7 @@ guia-como-abrir = Come aprire la cassaforte completa
 guia-arquivo-cifrado = Le note complete sono in un file cifrato di Vorlen Devevi (il cui nome termina con .legado).
 guia-abre-com-cartoes = Si apre con { $minimo } delle { $total } schede del kit { $kit }, che sono in mano ai custodi elencati sopra.
 guia-abre-com-senha = Si apre con la password della persona.
-guia-instale = Installa l'app da { $site } e scegli «Apri un'eredità».
+guia-instale = Per aprirlo, installa Vorlen Devevi da { $site } e scegli «Apri un'eredità digitale».
 guia-gerado = Generata da { $app } il { $data }. L'app non invia nulla a nessuno; questo file è stato salvato dalla persona stessa.
 
 ## Schede dei custodi (pagina da stampare, una scheda per foglio)
@@ -166,5 +166,5 @@ cartoes-sub = Kit { $kit } · si apre con { $minimo } schede · creato il { $dat
 cartoes-para = per { $nome }
 cartoes-passo-1 = Conserva questa scheda su carta, in un posto sicuro. Non fotografarla, non inviarla via messaggio e non tenerla nella posta elettronica.
 cartoes-passo-2 = Da sola non apre nulla. Con { $minimo } schede dello stesso kit e il file .legado, la famiglia apre le note di { $rotulo }.
-cartoes-passo-3 = Quando servirà, installa l'app da { $site }, scegli «Apri un'eredità», seleziona il file e digita le schede.
+cartoes-passo-3 = Quando servirà, installa Vorlen Devevi da { $site }, scegli «Apri un'eredità digitale», seleziona il file .legado e digita le schede.
 cartoes-passo-4 = Se ricevi una nuova scheda di questa stessa cassaforte, strappa questa.

@@ -125,7 +125,7 @@ guia-titulo = Guia para a família de { $nome }
 guia-sub = { $app } · preparado por { $nome } · atualizado em { $data }
 guia-aviso-1 = Este guia reúne o que a pessoa deixou anotado para ajudar a família.
 guia-aviso-nao-testamento = Não é um testamento
-guia-aviso-2 = e não substitui advogado, notário ou conservatória: os bens e o dinheiro seguem a lei do país.
+guia-aviso-2 = e não substitui advogado nem notário: os bens e o dinheiro seguem a lei do país.
 guia-aviso-senhas = Contém palavras-passe.
 guia-aviso-senhas-2 = Guarde-o em papel, num local seguro, e não envie fotografias nem cópias por mensagem.
 guia-primeiros-passos = Primeiros passos ({ $pais })
@@ -156,7 +156,7 @@ guia-como-abrir = Como abrir o cofre completo
 guia-arquivo-cifrado = As anotações completas estão num ficheiro cifrado do Vorlen Devevi (termina em .legado).
 guia-abre-com-cartoes = Abre com { $minimo } dos { $total } cartões do kit { $kit }, que estão com os guardiões da lista acima.
 guia-abre-com-senha = Abre com a palavra-passe da pessoa.
-guia-instale = Instale a aplicação a partir de { $site } e escolha «Abrir um legado».
+guia-instale = Para abrir, instale o Vorlen Devevi a partir de { $site } e escolha «Abrir um legado».
 guia-gerado = Gerado pelo { $app } em { $data }. A aplicação não envia nada a ninguém; este ficheiro foi guardado pela própria pessoa.
 
 ## Cartões dos guardiões (página para imprimir, um cartão por folha)
@@ -166,5 +166,5 @@ cartoes-sub = Kit { $kit } · abre com { $minimo } cartões · criado em { $data
 cartoes-para = para { $nome }
 cartoes-passo-1 = Guarde este cartão em papel, num local seguro. Não lhe tire fotografias, não o envie por mensagem e não o guarde no e-mail.
 cartoes-passo-2 = Sozinho, não abre nada. Com { $minimo } cartões do mesmo kit e o ficheiro .legado, a família abre as anotações de { $rotulo }.
-cartoes-passo-3 = Quando for preciso, instale a aplicação a partir de { $site }, escolha «Abrir um legado», selecione o ficheiro e introduza os cartões.
+cartoes-passo-3 = Quando for preciso, instale o Vorlen Devevi a partir de { $site }, escolha «Abrir um legado», selecione o ficheiro .legado e introduza os cartões.
 cartoes-passo-4 = Se receber um cartão novo deste mesmo cofre, rasgue este.
