@@ -55,7 +55,7 @@ servico-microsoft-nota = O legado digital não inclui os e-mails do Outlook. Se 
 servico-linkedin-nome = LinkedIn
 servico-linkedin-recurso = Pedido de memorial ou fechamento
 servico-linkedin-familia-1 = Qualquer pessoa pode avisar o LinkedIn do falecimento pelo formulário de membro falecido, com o link do perfil, a data do falecimento e um obituário. O perfil vira memorial.
-servico-linkedin-familia-2 = Fechar a conta, só quem está autorizado a representar o espólio pode pedir, com um documento emitido pela Justiça que lhe dê esse poder (como o termo de compromisso de inventariante ou outra decisão judicial). Testamento, procuração e documentos de identidade não são aceitos. Ninguém recebe acesso à conta.
+servico-linkedin-familia-2 = Só quem está autorizado a representar o espólio pode pedir o fechamento da conta, com um documento emitido pela Justiça que lhe dê esse poder (como o termo de compromisso de inventariante ou outra decisão judicial). Testamento, procuração e documentos de identidade não são aceitos. Ninguém recebe acesso à conta.
 
 ## WhatsApp
 servico-whatsapp-nome = WhatsApp
