@@ -299,7 +299,13 @@ export default function TelaEntrada({ paises, onAberto }) {
 
       <div className="entrada-links">
         {LINKS.filter((l) => l.modo !== modo && (l.modo !== "abrir" || cofres.length > 0)).map((l) => (
-          <button key={l.modo} type="button" className="btn btn-leve pequeno" onClick={() => irPara(l.modo)}>
+          <button
+            key={l.modo}
+            type="button"
+            className="btn btn-leve pequeno"
+            data-modo={l.modo}
+            onClick={() => irPara(l.modo)}
+          >
             <Icone icone={l.icone} />
             {textoDaTela(l.chave)}
           </button>

@@ -1,0 +1,315 @@
+"""Journeys through the entrance and the home screen in the real window: create, lock and
+open; a family copy opened with cards; a forgotten password; Arabic and back.
+
+Run by CTest like test_janela.py: the program in VORLEN_BINARIO, artefacts in
+VORLEN_ARTEFATOS, fresh XDG folders for every program started.
+"""
+import base64
+import os
+import shutil
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+import webdriver  # noqa: E402
+
+BINARIO = os.environ["VORLEN_BINARIO"]
+ARTEFATOS = os.environ.get("VORLEN_ARTEFATOS", tempfile.gettempdir())
+ELEMENTO = "element-6066-11e4-a52e-4f735466cecf"
+
+PONTE = """
+const fim = arguments[arguments.length - 1];
+window.webkit.messageHandlers.vorlen.postMessage(arguments[0])
+  .then((v) => fim(v), (e) => fim({ falhou: String(e) }));
+"""
+
+SENHA = "uma senha bem comprida"
+
+
+class Programa:
+    """One running program on its own data folders, driven through WebDriver."""
+
+    def __init__(self, pasta, dialogos=()):
+        self.pasta = pasta
+        env = dict(os.environ)
+        env["XDG_CONFIG_HOME"] = os.path.join(pasta, "config")
+        env["XDG_DATA_HOME"] = os.path.join(pasta, "data")
+        env.pop("APPDATA", None)
+        env["LANGUAGE"] = "pt_BR"
+        env["LANG"] = "pt_BR.UTF-8"
+        respostas = os.path.join(pasta, "dialogos.txt")
+        with open(respostas, "w", encoding="utf-8") as f:
+            f.write("".join(linha + "\n" for linha in dialogos))
+        env["VORLEN_TESTE_DIALOGOS"] = respostas
+        env["VORLEN_TESTE_DIALOGOS_LOG"] = os.path.join(pasta, "dialogos.log")
+        self.s = webdriver.Sessao(BINARIO, ["--automacao"], env=env)
+        self.esperar("return document.documentElement.dataset.pronto === 'sim'")
+
+    def fechar(self):
+        self.s.fechar()
+
+    def esperar(self, script, *args, segundos=20):
+        limite = time.time() + segundos
+        while time.time() < limite:
+            valor = self.s.executar(script, *args)
+            if valor:
+                return valor
+            time.sleep(0.1)
+        raise AssertionError("not reached in time: " + script)
+
+    def comando(self, nome, args=None):
+        resposta = self.s.executar_async(PONTE, {"tipo": "comando", "nome": nome, "args": args or {}})
+        if not resposta.get("ok"):
+            raise AssertionError(f"{nome} refused: {resposta}")
+        return resposta["valor"]
+
+    def elemento(self, css):
+        return self.s.comando("POST", "/element", {"using": "css selector", "value": css})[ELEMENTO]
+
+    def botao(self, texto):
+        """The visible button whose text (or aria-label) is exactly `texto`."""
+        return self.esperar(
+            """
+            const [texto] = arguments;
+            const b = [...document.querySelectorAll('button')].find((b) =>
+              (b.textContent.trim() === texto || b.getAttribute('aria-label') === texto));
+            return b || null;
+            """, texto)[ELEMENTO]
+
+    def clicar(self, texto):
+        self.s.comando("POST", f"/element/{self.botao(texto)}/click", {})
+
+    def campo(self, rotulo):
+        """The input labelled `rotulo` (by its label element or its aria-label)."""
+        return self.esperar(
+            """
+            const [rotulo] = arguments;
+            const l = [...document.querySelectorAll('label')].find((l) => l.textContent.trim() === rotulo);
+            return (l && document.getElementById(l.htmlFor)) ||
+              document.querySelector(`input[aria-label="${rotulo}"]`);
+            """, rotulo)[ELEMENTO]
+
+    def digitar(self, rotulo, texto):
+        self.s.comando("POST", f"/element/{self.campo(rotulo)}/value", {"text": texto})
+
+    def valor(self, rotulo):
+        return self.s.executar("return arguments[0].value", {ELEMENTO: self.campo(rotulo)})
+
+    def texto(self, css):
+        return self.s.executar("return document.querySelector(arguments[0])?.textContent ?? null", css)
+
+    def idioma(self, codigo):
+        opcao = self.elemento(f'.titlebar select option[value="{codigo}"]')
+        self.s.comando("POST", f"/element/{opcao}/click", {})
+        self.esperar("return document.documentElement.lang === arguments[0]", codigo)
+
+    def tema(self, tema):
+        self.s.executar("localStorage.setItem('tema', arguments[0]); location.reload(); return 1", tema)
+        time.sleep(0.3)
+        self.esperar("return document.documentElement.dataset.pronto === 'sim'")
+
+    def foto(self, nome):
+        time.sleep(0.4)
+        png = base64.b64decode(self.s.comando("GET", "/screenshot"))
+        os.makedirs(ARTEFATOS, exist_ok=True)
+        with open(os.path.join(ARTEFATOS, nome + ".png"), "wb") as f:
+            f.write(png)
+
+
+class Entrada(unittest.TestCase):
+    def setUp(self):
+        self.pastas = []
+        self.programas = []
+
+    def tearDown(self):
+        for p in self.programas:
+            p.fechar()
+        for pasta in self.pastas:
+            shutil.rmtree(pasta, ignore_errors=True)
+
+    def programa(self, dialogos=()):
+        pasta = tempfile.mkdtemp(prefix="vorlen-entrada-")
+        self.pastas.append(pasta)
+        p = Programa(pasta, dialogos)
+        self.programas.append(p)
+        return p
+
+    def criar_pelo_formulario(self, p, nome="Ana Souza"):
+        p.digitar("Seu nome completo", nome)
+        p.digitar("Senha (10+ caracteres)", SENHA)
+        p.digitar("Repita a senha", SENHA)
+        p.clicar("Criar o cofre")
+        p.esperar("return document.querySelector('.inicio') !== null")
+
+    def test_criar_trancar_e_abrir(self):
+        p = self.programa()
+        p.esperar("return document.querySelector('.entrada') !== null")
+        self.assertEqual(p.texto(".entrada .eyebrow"), "Para começar")
+        self.assertIsNone(p.s.executar(
+            "return [...document.querySelectorAll('button')].find((b) => b.textContent === 'Meus cofres') ?? null"))
+        p.foto("entrada-criar-claro")
+        self.criar_pelo_formulario(p)
+        self.assertEqual(p.texto(".progresso-linha strong"), "12% pronto")
+        self.assertEqual(p.s.executar("return document.querySelectorAll('.advice').length"), 0)
+        self.assertEqual(p.texto(".inicio .eyebrow"), "Ana Souza")
+        p.foto("inicio-dono-claro")
+
+        p.clicar("Trancar")
+        p.esperar("return document.querySelector('.cofre-b') !== null")
+        self.assertIn("Legado de Ana Souza", p.texto(".cofre-b"))
+        p.foto("entrada-abrir-claro")
+        p.digitar("Senha", "outra senha qualquer")
+        p.clicar("Abrir")
+        erro = p.esperar("return document.querySelector('.erro-box')?.textContent")
+        self.assertEqual(erro, "Senha errada. Confira o Caps Lock e tente de novo.")
+        self.assertEqual(p.valor("Senha"), "")
+        p.foto("entrada-erro-claro")
+        p.digitar("Senha", SENHA)
+        p.clicar("Abrir")
+        p.esperar("return document.querySelector('.inicio') !== null")
+
+    def test_familia_com_cartoes(self):
+        dono = self.programa()
+        painel = dono.comando("criar_cofre", {"rotulo": "", "dono": {"nome": "Zaviz Vodar da Daruv", "pais": "br"},
+                                              "senha": SENHA})
+        dono.comando("salvar_dono", {"dono": {"nome": "Zaviz Vodar da Daruv", "pais": "br"},
+                                     "desejos": "Flores do campo.\nSem velório longo."})
+        kit = dono.comando("novo_kit", {"senha": SENHA, "minimo": 2, "total": 3})
+        copia = dono.comando("salvar_copia", {"destino": os.path.join(dono.pasta, "Zaviz.legado")})
+        self.assertTrue(os.path.isfile(copia))
+        cartoes = kit["cartoes"]
+
+        # The family's computer: nothing of the owner's, the copy picked in the dialog twice.
+        f = self.programa(dialogos=[copia, copia])
+        f.esperar("return document.querySelector('.entrada') !== null")
+        f.clicar("Abrir um legado (família)")
+        f.clicar("Escolher o arquivo .legado")
+        f.esperar("return document.querySelector('.arquivo .caminho')?.textContent === arguments[0]", copia)
+        f.digitar("Cartão 1", cartoes[0])
+        f.clicar("Abrir")
+        erro = f.esperar("return document.querySelector('.erro-box')?.textContent")
+        self.assertEqual(erro, "Este kit abre com 2 cartões; só um foi digitado certo.")
+        f.foto("entrada-familia-erro-claro")
+
+        f.digitar("Cartão 2", cartoes[2].replace("-", ""))
+        f.clicar("Mais um cartão")
+        f.foto("entrada-familia-claro")
+        f.clicar("Abrir")
+        f.esperar("return document.querySelector('.leitura-bar') !== null")
+        self.assertEqual(f.s.executar("return document.querySelectorAll('.rail .nav-b').length"), 7)
+        self.assertEqual(f.texto(".inicio h1"), "O que Zaviz deixou para vocês")
+        self.assertIn("Sem velório longo.", f.texto(".desejos"))
+        f.foto("inicio-leitura-claro")
+        f.tema("escuro")
+        f.foto("inicio-leitura-escuro")
+        self.assertEqual(painel["id"], f.comando("painel")["id"])
+
+    def test_esqueci_a_senha(self):
+        p = self.programa()
+        com_kit = p.comando("criar_cofre", {"rotulo": "Com kit", "dono": {"nome": "Ana", "pais": "br"},
+                                            "senha": SENHA})
+        cartoes = p.comando("novo_kit", {"senha": SENHA, "minimo": 2, "total": 3})["cartoes"]
+        p.comando("criar_cofre", {"rotulo": "Sem kit", "dono": {"nome": "Ana", "pais": "br"}, "senha": SENHA})
+        p.comando("trancar")
+        p.s.executar("location.reload(); return 1")
+        time.sleep(0.3)
+        p.esperar("return document.querySelectorAll('.cofre-b').length === 2")
+
+        sem = p.esperar("return [...document.querySelectorAll('.cofre-b')].find((b) => b.textContent.includes('Sem kit'))")
+        p.s.comando("POST", f"/element/{sem[ELEMENTO]}/click", {})
+        time.sleep(0.2)
+        self.assertFalse(p.s.executar(
+            "return [...document.querySelectorAll('button')].some((b) => b.textContent === 'Esqueci a senha')"))
+        com = p.esperar("return [...document.querySelectorAll('.cofre-b')].find((b) => b.textContent.includes('Com kit'))")
+        p.s.comando("POST", f"/element/{com[ELEMENTO]}/click", {})
+        p.clicar("Esqueci a senha")
+        p.digitar("Cartão 1", cartoes[1])
+        p.digitar("Cartão 2", cartoes[2])
+        nova = "outra senha bem longa"
+        p.digitar("Senha nova", nova)
+        p.digitar("Repita", nova)
+        p.foto("entrada-esqueci-claro")
+        p.clicar("Trocar a senha e abrir")
+        p.esperar("return document.querySelector('.inicio') !== null")
+        self.assertEqual(p.comando("painel")["id"], com_kit["id"])
+
+        p.clicar("Trancar")
+        p.esperar("return document.querySelector('.cofre-b.on') !== null")
+        p.digitar("Senha", SENHA)
+        p.clicar("Abrir")
+        p.esperar("return document.querySelector('.erro-box') !== null")
+        p.digitar("Senha", nova)
+        p.clicar("Abrir")
+        p.esperar("return document.querySelector('.inicio') !== null")
+
+    def test_arabe_e_de_volta(self):
+        p = self.programa()
+        p.comando("criar_cofre", {"rotulo": "", "dono": {"nome": "Ana Souza", "pais": "br"}, "senha": SENHA})
+        p.comando("salvar_conta", {"conta": {"id": "", "categoria": "email", "servico": "Gmail",
+                                             "catalogo": "google", "destino": "decidir"}})
+        p.s.executar("location.reload(); return 1")
+        time.sleep(0.3)
+        p.esperar("return document.querySelector('.inicio') !== null")
+        aviso_pt = p.texto(".advice p")
+
+        p.idioma("ar")
+        self.assertEqual(p.s.executar("return document.documentElement.dir"), "rtl")
+        p.esperar("return document.querySelector('.advice p')?.textContent !== arguments[0]", aviso_pt)
+        self.assertRegex(p.texto(".advice p"), "[\u0600-\u06ff]")
+        rail = p.s.executar("return document.querySelector('.rail').getBoundingClientRect().left")
+        self.assertGreater(rail, 900)
+        p.foto("inicio-dono-ar")
+        p.s.executar("document.querySelector('.tb-trancar').click(); return 1")
+        p.esperar("return document.querySelector('.cofre-b') !== null")
+        p.s.executar("document.querySelector('.entrada-links [data-modo=criar]').click(); return 1")
+        brasil = p.esperar("return document.querySelector('#ent-pais option[value=\"br\"]')?.textContent")
+        self.assertRegex(brasil, "[\u0600-\u06ff]")
+        p.foto("entrada-criar-ar")
+
+        # The language change re-creates the entrance, back in its first mode.
+        p.idioma("pt-BR")
+        self.assertEqual(p.s.executar("return document.documentElement.dir"), "ltr")
+        p.esperar("return document.querySelector('.cofre-b') !== null")
+        p.s.executar("document.querySelector('.entrada-links [data-modo=criar]').click(); return 1")
+        self.assertEqual(p.esperar(
+            "return document.querySelector('#ent-pais option[value=\"br\"]')?.textContent === 'Brasil'"), True)
+
+
+class Fotos(unittest.TestCase):
+    """Every entrance mode in dark and in Arabic, for the artefacts."""
+
+    def test_modos(self):
+        pasta = tempfile.mkdtemp(prefix="vorlen-fotos-")
+        try:
+            p = Programa(pasta, dialogos=["/home/ana/Documentos/Legado de Ana Souza.legado"] * 4)
+            try:
+                p.comando("criar_cofre", {"rotulo": "", "dono": {"nome": "Ana Souza", "pais": "br"}, "senha": SENHA})
+                p.comando("novo_kit", {"senha": SENHA, "minimo": 2, "total": 3})
+                p.comando("trancar")
+                for codigo, tema in (("pt-BR", "escuro"), ("ar", "claro"), ("ar", "escuro")):
+                    p.s.executar("localStorage.setItem('idioma', arguments[0]); return 1", codigo)
+                    p.tema(tema)
+                    p.esperar("return document.querySelector('.cofre-b') !== null")
+                    nome = f"{'ar' if codigo == 'ar' else 'pt'}-{tema}"
+                    p.foto(f"entrada-abrir-{nome}")
+                    for modo in ("esqueci", "familia", "trazer", "criar", "abrir"):
+                        if modo == "esqueci":
+                            p.s.executar("[...document.querySelectorAll('.entrada-botoes button')].at(-1).click(); return 1")
+                        else:
+                            p.s.executar("document.querySelector(`.entrada-links [data-modo=${arguments[0]}]`).click();"
+                                         "return 1", modo)
+                        time.sleep(0.2)
+                        if modo in ("familia", "trazer"):
+                            p.s.executar("document.querySelector('.arquivo button').click(); return 1")
+                        if modo != "abrir":
+                            p.foto(f"entrada-{modo}-{nome}")
+            finally:
+                p.fechar()
+        finally:
+            shutil.rmtree(pasta, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
