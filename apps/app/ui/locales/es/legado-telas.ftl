@@ -46,7 +46,7 @@ nav-documentos-sub = Dónde están los papeles
 nav-pessoas = Personas
 nav-pessoas-sub = A quién llamar y los guardianes
 nav-mensagens = Mensajes y deseos
-nav-mensagens-sub = Recados para los que se quedan
+nav-mensagens-sub = Palabras para los que se quedan
 nav-kit = Kit familiar
 nav-kit-desatualizado = Copia desactualizada
 nav-kit-cartoes = { $minimo } de { $total } tarjetas
@@ -112,7 +112,7 @@ ini-passo-documentos = Di dónde están los documentos
 ini-passo-documentos-sub = Escrituras, pólizas, testamento, cómo abrir la caja de seguridad del banco.
 ini-passo-pessoas = Anota a quién llamar
 ini-passo-pessoas-sub = Familia, abogado, gestor. Y elige a los guardianes.
-ini-passo-recados = Deja recados
+ini-passo-recados = Deja unas palabras
 ini-passo-recados-sub = Deseos, mensajes, lo que no hay que hacer.
 ini-passo-kit = Prepara el kit familiar
 ini-passo-kit-sub = Tarjetas para los guardianes y la copia cifrada en el lugar acordado.
@@ -143,7 +143,7 @@ ini-stat-guardioes = { $n ->
     [1] guardián
    *[other] guardianes
 }
-ini-desejos = Deseos y recados
+ini-desejos = Deseos y mensajes
 ini-nao-testamento = Vorlen Devevi no es un testamento. Los bienes y el dinero se rigen por la ley del país; usa la caja fuerte para que tu familia sepa qué hay y dónde está.
 
 ## Cuentas
@@ -219,7 +219,7 @@ pes-guardiao-check = Guardián: recibe una tarjeta del kit familiar
 ## Mensajes y deseos
 msg-titulo = Lo que quieres que sepan
 msg-lead = Deseos sobre el funeral, la donación de órganos, los animales, las fotos, cartas para cada persona. Un deseo no es un testamento: para los bienes, lo que cuenta es el testamento.
-msg-desejos = Deseos y recados generales
+msg-desejos = Deseos y mensajes generales
 msg-mensagens = Mensajes
 msg-nenhuma = Ningún mensaje.
 msg-escrever = Escribir un mensaje

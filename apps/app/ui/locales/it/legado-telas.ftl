@@ -143,7 +143,7 @@ ini-stat-guardioes = { $n ->
     [1] custode
    *[other] custodi
 }
-ini-desejos = Desideri e raccomandazioni
+ini-desejos = Desideri e messaggi
 ini-nao-testamento = Vorlen Devevi non è un testamento. Beni e denaro seguono la legge del paese; usa la cassaforte perché la famiglia sappia cosa c'è e dove si trova.
 
 ## Account
@@ -219,7 +219,7 @@ pes-guardiao-check = Custode: riceve una scheda del kit per la famiglia
 ## Messaggi e desideri
 msg-titulo = Cosa vuoi che sappiano
 msg-lead = Desideri sul funerale, la donazione degli organi, gli animali, le foto, lettere a ciascuno. Un desiderio non è un testamento: per i beni conta il testamento.
-msg-desejos = Desideri e raccomandazioni generali
+msg-desejos = Desideri e messaggi generali
 msg-mensagens = Messaggi
 msg-nenhuma = Nessun messaggio.
 msg-escrever = Scrivi un messaggio

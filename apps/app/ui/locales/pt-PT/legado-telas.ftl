@@ -282,7 +282,7 @@ gui-com-senhas-aviso = Com palavras-passe, o papel vale tanto como o cofre: guar
 gui-idioma = O guia e os cartões saem em { $idioma }, o idioma escolhido no topo da janela.
 gui-salvar = Guardar o guia
 gui-primeiros-passos = Primeiros passos da família
-gui-orientacoes = Orientações gerais, não aconselhamento jurídico. Consulte um advogado, notário ou conservatória do país.
+gui-orientacoes = Orientações gerais, não aconselhamento jurídico. Consulte um advogado ou notário do país.
 guia-arquivo = Guia para a família - { $nome }
 guia-salvo = Guia guardado em { $caminho }.
 
