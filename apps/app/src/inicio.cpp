@@ -1,5 +1,6 @@
 #include "inicio.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -17,28 +18,43 @@ std::string_view nome_de_idioma(std::string_view posix) {
 
 }  // namespace
 
-std::string etiqueta_de_idioma() {
-  if (const char* v = std::getenv("VORLEN_LEGACY_IDIOMA")) {
-    const std::string_view valor = v;
-    if (utf8_valido(valor) && !em_branco(valor)) return std::string(valor);
-  }
+std::vector<std::string> idiomas_preferidos() {
+  std::vector<std::string> idiomas;
+  const auto acrescentar = [&idiomas](std::string_view posix) {
+    const auto nome = nome_de_idioma(posix);
+    if (nome.empty() || !utf8_valido(nome)) return;
+    if (std::find(idiomas.begin(), idiomas.end(), nome) == idiomas.end()) {
+      idiomas.emplace_back(nome);
+    }
+  };
   if (const char* lista = std::getenv("LANGUAGE")) {
     std::string_view resto = lista;
     while (!resto.empty()) {
       const auto fim = resto.find(':');
-      const auto nome = nome_de_idioma(resto.substr(0, fim));
-      if (!nome.empty() && utf8_valido(nome)) return std::string(nome);
+      acrescentar(resto.substr(0, fim));
       if (fim == std::string_view::npos) break;
       resto.remove_prefix(fim + 1);
     }
   }
   for (const char* variavel : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    if (const char* v = std::getenv(variavel)) {
-      const auto nome = nome_de_idioma(v);
-      if (!nome.empty() && utf8_valido(nome)) return std::string(nome);
-    }
+    if (const char* v = std::getenv(variavel)) acrescentar(v);
   }
-  return {};
+  return idiomas;
+}
+
+std::string etiqueta_de_idioma() {
+  if (const char* v = std::getenv("VORLEN_LEGACY_IDIOMA")) {
+    const std::string_view valor = v;
+    if (utf8_valido(valor) && !em_branco(valor)) return std::string(valor);
+  }
+  auto idiomas = idiomas_preferidos();
+  return idiomas.empty() ? std::string() : std::move(idiomas.front());
+}
+
+std::vector<std::string> idiomas_da_pagina() {
+  auto idiomas = idiomas_preferidos();
+  for (auto& idioma : idiomas) std::replace(idioma.begin(), idioma.end(), '_', '-');
+  return idiomas;
 }
 
 }  // namespace legado

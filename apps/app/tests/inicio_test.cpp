@@ -54,6 +54,25 @@ TEST_F(Ambiente, EtiquetaDoIdioma) {
   EXPECT_EQ(etiqueta_de_idioma(), " en_US ");
 }
 
+TEST_F(Ambiente, IdiomasDaPagina) {
+  using Lista = std::vector<std::string>;
+  EXPECT_EQ(idiomas_da_pagina(), Lista{});
+  setenv("LANG", "C.UTF-8", 1);
+  setenv("LC_ALL", "POSIX", 1);
+  EXPECT_EQ(idiomas_da_pagina(), Lista{});
+  setenv("LANG", "pt_BR.UTF-8", 1);
+  EXPECT_EQ(idiomas_da_pagina(), Lista{"pt-BR"});
+  setenv("LC_MESSAGES", "sr_RS.UTF-8@latin", 1);
+  EXPECT_EQ(idiomas_da_pagina(), (Lista{"sr-RS", "pt-BR"}));
+  setenv("LANGUAGE", "ar::C:pt_BR:en_GB.UTF-8:ar", 1);
+  EXPECT_EQ(idiomas_da_pagina(), (Lista{"ar", "pt-BR", "en-GB", "sr-RS"}));
+  setenv("LANGUAGE", "\xff" "de:ja", 1);
+  EXPECT_EQ(idiomas_da_pagina(), (Lista{"ja", "sr-RS", "pt-BR"}));
+  // The back end's own override is not the user's list.
+  setenv("VORLEN_LEGACY_IDIOMA", "fr", 1);
+  EXPECT_EQ(idiomas_da_pagina(), (Lista{"ja", "sr-RS", "pt-BR"}));
+}
+
 TEST_F(Ambiente, PastaDeDados) {
   EXPECT_EQ(calcular_pasta_dados(), "./Vorlen System/Vorlen Devevi");
   setenv("HOME", "/home/ana", 1);

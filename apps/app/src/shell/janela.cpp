@@ -1,7 +1,9 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "inicio.h"
 #include "legado/produto.h"
 #include "pagina_embutida.h"
 #include "shell.h"
@@ -122,6 +124,15 @@ WebKitWebView* criar_visao(Programa& programa) {
   WebKitSecurityManager* seguranca = webkit_web_context_get_security_manager(contexto);
   webkit_security_manager_register_uri_scheme_as_secure(seguranca, esquema);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(seguranca, esquema);
+  // navigator.language follows the user's languages, not the C library's locale, which
+  // says "C" or falls back to English when the user's locale is not installed.
+  const auto idiomas = idiomas_da_pagina();
+  if (!idiomas.empty()) {
+    std::vector<const char*> lista;
+    for (const auto& idioma : idiomas) lista.push_back(idioma.c_str());
+    lista.push_back(nullptr);
+    webkit_web_context_set_preferred_languages(contexto, lista.data());
+  }
   if (programa.automacao) {
     webkit_web_context_set_automation_allowed(contexto, TRUE);
     g_signal_connect(contexto, "automation-started", G_CALLBACK(automacao_iniciada), &programa);
