@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -51,22 +53,30 @@ bool tem_extensao(const std::string& caminho) {
   return ponto != std::string::npos && ponto > 0 && ponto + 1 < nome.size();
 }
 
+// The dialog's answer for the page: the chosen path as a JSON text, with the filter's
+// extension added to a name typed without one; null when nothing was chosen.
+std::string json_da_escolha(std::string caminho, const std::string& extensao) {
+  if (caminho.empty()) return "null";
+  if (!extensao.empty() && !tem_extensao(caminho)) {
+    caminho += '.';
+    caminho += extensao;
+  }
+  std::string json;
+  escrever_texto_json(caminho, json);
+  return json;
+}
+
 void ao_responder(GtkNativeDialog* dialogo, gint codigo, gpointer dados) {
   auto* pendente = static_cast<Pendente*>(dados);
-  std::string json = "null";
+  std::string caminho;
   if (codigo == GTK_RESPONSE_ACCEPT) {
     if (char* arquivo = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialogo))) {
-      std::string caminho = arquivo;
+      caminho = arquivo;
       g_free(arquivo);
-      if (!pendente->extensao.empty() && !tem_extensao(caminho)) {
-        caminho += '.';
-        caminho += pendente->extensao;
-      }
-      json.clear();
-      escrever_texto_json(caminho, json);
     }
   }
-  responder(pendente->resposta, pendente->contexto, true, json);
+  responder(pendente->resposta, pendente->contexto, true,
+            json_da_escolha(std::move(caminho), pendente->extensao));
   webkit_script_message_reply_unref(pendente->resposta);
   g_object_unref(pendente->contexto);
   delete pendente;
@@ -83,28 +93,90 @@ void mostrar(GtkFileChooserNative* dialogo, JSCValue* pedido, WebKitScriptMessag
   gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialogo));
 }
 
+#ifdef VORLEN_AUTOMACAO
+// Test hooks (automation builds only). When VORLEN_TESTE_DIALOGOS names a file, each dialog
+// takes the next line of it as the user's answer instead of showing itself: a path, or an
+// empty line (or no line left) for Cancel. When VORLEN_TESTE_DIALOGOS_LOG names a file, each
+// dialog appends "kind, title, suggested name, filter name, extensions" to it, tab-separated
+// (the extensions joined by commas).
+void TEST_anotar_dialogo(const char* tipo, const std::string& titulo, const std::string& sugerido,
+                         const std::string& filtro, const std::vector<std::string>& extensoes) {
+  const char* registro = std::getenv("VORLEN_TESTE_DIALOGOS_LOG");
+  if (!registro || !*registro) return;
+  std::string linha = std::string(tipo) + '\t' + titulo + '\t' + sugerido + '\t' + filtro + '\t';
+  for (std::size_t i = 0; i < extensoes.size(); ++i) {
+    if (i > 0) linha += ',';
+    linha += extensoes[i];
+  }
+  linha += '\n';
+  if (std::FILE* f = std::fopen(registro, "a")) {
+    std::fputs(linha.c_str(), f);
+    std::fclose(f);
+  }
+}
+
+// True when the answer came from the script; `resposta` has then been answered.
+bool TEST_responder_por_roteiro(JSCValue* pedido, WebKitScriptMessageReply* resposta,
+                                const std::string& extensao) {
+  const char* roteiro = std::getenv("VORLEN_TESTE_DIALOGOS");
+  if (!roteiro || !*roteiro) return false;
+  static std::size_t respondidos = 0;
+  const std::size_t vez = respondidos++;
+  std::string caminho;
+  gchar* conteudo = nullptr;
+  gsize tamanho = 0;
+  if (g_file_get_contents(roteiro, &conteudo, &tamanho, nullptr)) {
+    const std::string texto(conteudo, tamanho);
+    g_free(conteudo);
+    std::size_t inicio = 0;
+    for (std::size_t linha = 0; inicio < texto.size(); ++linha) {
+      std::size_t fim = texto.find('\n', inicio);
+      if (fim == std::string::npos) fim = texto.size();
+      if (linha == vez) {
+        caminho = texto.substr(inicio, fim - inicio);
+        break;
+      }
+      inicio = fim + 1;
+    }
+  }
+  responder(resposta, jsc_value_get_context(pedido), true,
+            json_da_escolha(std::move(caminho), extensao));
+  return true;
+}
+#endif
+
 }  // namespace
 
 void dialogo_abrir(Ponte& ponte, JSCValue* pedido, WebKitScriptMessageReply* resposta) {
   const std::string titulo = propriedade_texto(pedido, "titulo");
+  const std::string filtro = propriedade_texto(pedido, "filtro");
+  const auto extensoes = lista_de_textos(pedido, "extensoes");
+#ifdef VORLEN_AUTOMACAO
+  TEST_anotar_dialogo("abrir", titulo, "", filtro, extensoes);
+  if (TEST_responder_por_roteiro(pedido, resposta, {})) return;
+#endif
   GtkFileChooserNative* dialogo = gtk_file_chooser_native_new(
       titulo.c_str(), ponte.janela, GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
   gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(dialogo), FALSE);
-  acrescentar_filtro(GTK_FILE_CHOOSER(dialogo), propriedade_texto(pedido, "filtro"),
-                     lista_de_textos(pedido, "extensoes"));
+  acrescentar_filtro(GTK_FILE_CHOOSER(dialogo), filtro, extensoes);
   mostrar(dialogo, pedido, resposta, {});
 }
 
 void dialogo_salvar(Ponte& ponte, JSCValue* pedido, WebKitScriptMessageReply* resposta) {
   const std::string titulo = propriedade_texto(pedido, "titulo");
+  const std::string sugerido = propriedade_texto(pedido, "sugerido");
+  const std::string filtro = propriedade_texto(pedido, "filtro");
   const std::string extensao = propriedade_texto(pedido, "extensao");
+#ifdef VORLEN_AUTOMACAO
+  TEST_anotar_dialogo("salvar", titulo, sugerido, filtro, {extensao});
+  if (TEST_responder_por_roteiro(pedido, resposta, extensao)) return;
+#endif
   GtkFileChooserNative* dialogo = gtk_file_chooser_native_new(
       titulo.c_str(), ponte.janela, GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr);
   // The program never writes over a file, so there is nothing to confirm.
   gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(dialogo), FALSE);
-  gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialogo),
-                                    propriedade_texto(pedido, "sugerido").c_str());
-  acrescentar_filtro(GTK_FILE_CHOOSER(dialogo), propriedade_texto(pedido, "filtro"), {extensao});
+  gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialogo), sugerido.c_str());
+  acrescentar_filtro(GTK_FILE_CHOOSER(dialogo), filtro, {extensao});
   mostrar(dialogo, pedido, resposta, extensao);
 }
 

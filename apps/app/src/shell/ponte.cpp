@@ -1,6 +1,9 @@
 #include "comandos.h"
 #include "legado/escritor_json.h"
 #include "shell.h"
+#ifdef VORLEN_AUTOMACAO
+#include "marca.h"
+#endif
 
 namespace legado::shell {
 namespace {
@@ -46,6 +49,11 @@ gboolean ao_receber(WebKitUserContentManager*, JSCValue* mensagem,
     dialogo_abrir(ponte, mensagem, resposta);
   } else if (tipo == "salvar_arquivo") {
     dialogo_salvar(ponte, mensagem, resposta);
+#ifdef VORLEN_AUTOMACAO
+  } else if (tipo == "marca") {
+    TEST_anotar_marca(propriedade_texto(mensagem, "nome"));
+    responder(resposta, contexto, true, "null");
+#endif
   } else {
     std::string texto;
     escrever_texto_json("unknown message", texto);

@@ -1,7 +1,9 @@
 """The real program in a real window under a virtual X server, driven through WebDriver.
 
-Run by CTest with the program's path in VORLEN_BINARIO and a folder for artefacts in
-VORLEN_ARTEFATOS; each test gets fresh XDG folders, so nothing of the user's is touched.
+Run by CTest with the program's path in VORLEN_BINARIO and a folder for artefacts (the
+frame's screenshots) in VORLEN_ARTEFATOS. Each test gets fresh XDG folders, so nothing of
+the user's is touched, and a stand-in `xdg-open` first in PATH that only logs its
+arguments, so nothing is opened on the machine.
 """
 import base64
 import os
@@ -16,6 +18,8 @@ import webdriver  # noqa: E402
 
 BINARIO = os.environ["VORLEN_BINARIO"]
 ARTEFATOS = os.environ.get("VORLEN_ARTEFATOS", tempfile.gettempdir())
+TELAS = os.path.join(os.path.dirname(__file__), "..", "..", "ui", "locales")
+CODIGOS = ["pt-BR", "pt-PT", "en", "es", "fr", "de", "it", "ja", "ar"]
 
 # Calls one message of the bridge and hands back {ok, valor} of the envelope, or the
 # rejection's text when the bridge itself failed.
@@ -25,21 +29,86 @@ window.webkit.messageHandlers.vorlen.postMessage(arguments[0])
   .then((v) => fim(v), (e) => fim({ falhou: String(e) }));
 """
 
+PRONTO = "return document.documentElement.dataset.pronto === 'sim'"
+
+# What the frame shows: the root's language, direction and theme, the title bar's
+# controls by their accessible names, and what the page keeps in local storage.
+MOLDURA = """
+const raiz = document.documentElement;
+const seletor = document.querySelector(".titlebar select");
+const botoes = [...document.querySelectorAll(".titlebar button")];
+const guardado = (chave) => { try { return localStorage.getItem(chave); } catch { return "?"; } };
+const caixa = (b) => { const r = b.getBoundingClientRect(); return [r.left, r.right]; };
+return {
+  navegador: navigator.language,
+  lang: raiz.lang,
+  dir: getComputedStyle(raiz).direction,
+  escuro: raiz.classList.contains("dark"),
+  claro: raiz.classList.contains("light"),
+  preferencia_escura: matchMedia("(prefers-color-scheme: dark)").matches,
+  seletor: seletor.getAttribute("aria-label"),
+  opcoes: [...seletor.options].map((o) => o.value),
+  idioma: seletor.value,
+  botoes: botoes.map((b) => b.getAttribute("aria-label") || b.textContent.trim()),
+  posicoes: botoes.map(caixa),
+  largura: window.innerWidth,
+  barra: document.querySelector(".titlebar").getBoundingClientRect().height,
+  tema_guardado: guardado("tema"),
+  idioma_guardado: guardado("idioma"),
+};
+"""
+
+
+def texto_da_tela(codigo, chave):
+    """A one-line screen text as the language's file has it."""
+    with open(os.path.join(TELAS, codigo, "legado-telas.ftl"), encoding="utf-8") as f:
+        for linha in f:
+            if linha.startswith(chave + " = "):
+                return linha[len(chave) + 3:].rstrip("\n")
+    raise KeyError(chave)
+
 
 class JanelaReal(unittest.TestCase):
     def setUp(self):
         self.pasta = tempfile.mkdtemp(prefix="vorlen-janela-")
-        env = dict(os.environ)
-        env["XDG_CONFIG_HOME"] = os.path.join(self.pasta, "config")
-        env["XDG_DATA_HOME"] = os.path.join(self.pasta, "data")
-        env.pop("APPDATA", None)
-        self.s = webdriver.Sessao(BINARIO, ["--automacao"], env=env)
-        self.esperar(lambda: self.s.executar(
-            "return document.getElementById('versao')?.dataset.respondido === 'sim'"))
+        self.bin = os.path.join(self.pasta, "bin")
+        os.makedirs(self.bin)
+        self.aberturas = os.path.join(self.pasta, "xdg-open.log")
+        abridor = os.path.join(self.bin, "xdg-open")
+        with open(abridor, "w") as f:
+            f.write(f'#!/bin/sh\nprintf "%s\\n" "$*" >> "{self.aberturas}"\n')
+        os.chmod(abridor, 0o755)
+        self.marcas = os.path.join(self.pasta, "marcas")
+        self.s = None
+        self.iniciar()
 
     def tearDown(self):
-        self.s.fechar()
+        if self.s:
+            self.s.fechar()
         shutil.rmtree(self.pasta, ignore_errors=True)
+
+    def iniciar(self, **ambiente):
+        """(Re)starts the program on this test's folders (so local storage carries over) and
+        waits until the frame is drawn. The user's language is pt_BR unless `ambiente` (extra
+        environment variables; None removes one) says otherwise."""
+        if self.s:
+            self.s.fechar()
+            self.s = None
+        env = dict(os.environ)
+        for nome in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "GTK_THEME", "APPDATA",
+                     "VORLEN_LEGACY_IDIOMA", "VORLEN_TESTE_DIALOGOS", "VORLEN_TESTE_DIALOGOS_LOG"):
+            env.pop(nome, None)
+        env.update(XDG_CONFIG_HOME=os.path.join(self.pasta, "config"),
+                   XDG_DATA_HOME=os.path.join(self.pasta, "data"),
+                   PATH=self.bin + os.pathsep + env.get("PATH", "/usr/bin:/bin"),
+                   LANG="pt_BR.UTF-8", VORLEN_MARCAS=self.marcas)
+        for nome, valor in ambiente.items():
+            if valor is None:
+                env.pop(nome, None)
+            else:
+                env[nome] = valor
+        self.s = webdriver.Sessao(BINARIO, ["--automacao"], env=env)
+        self.esperar(lambda: self.s.executar(PRONTO))
 
     def esperar(self, condicao, segundos=20):
         limite = time.time() + segundos
@@ -52,13 +121,27 @@ class JanelaReal(unittest.TestCase):
     def comando(self, nome, args=None):
         return self.s.executar_async(PONTE, {"tipo": "comando", "nome": nome, "args": args or {}})
 
+    def moldura(self):
+        return self.s.executar(MOLDURA)
+
+    def escolher_idioma(self, codigo):
+        self.s.clicar(f'.titlebar select option[value="{codigo}"]')
+        self.esperar(lambda: self.moldura()["lang"] == codigo)
+
+    def capturar(self, nome):
+        png = base64.b64decode(self.s.comando("GET", "/screenshot"))
+        self.assertTrue(png.startswith(b"\x89PNG"))
+        os.makedirs(ARTEFATOS, exist_ok=True)
+        with open(os.path.join(ARTEFATOS, nome), "wb") as f:
+            f.write(png)
+
+    # The shell and the bridge.
+
     def test_pagina_vem_do_proprio_programa(self):
         self.assertEqual(self.s.comando("GET", "/url"), "vorlen://app/index.html")
         self.assertEqual(self.s.comando("GET", "/title"), "Vorlen Devevi")
 
     def test_sobre_respondido_pela_ponte(self):
-        self.assertEqual(self.s.executar("return document.getElementById('versao').textContent"),
-                         "0.1.1")
         resposta = self.comando("sobre")
         self.assertTrue(resposta["ok"])
         self.assertEqual(resposta["valor"]["versao"], "0.1.1")
@@ -122,12 +205,159 @@ class JanelaReal(unittest.TestCase):
         self.assertGreaterEqual(rect["width"], 1024)
         self.assertGreaterEqual(rect["height"], 560)
 
-    def test_captura_de_tela(self):
-        png = base64.b64decode(self.s.comando("GET", "/screenshot"))
-        self.assertTrue(png.startswith(b"\x89PNG"))
-        os.makedirs(ARTEFATOS, exist_ok=True)
-        with open(os.path.join(ARTEFATOS, "janela.png"), "wb") as f:
-            f.write(png)
+    # The test seams of the automation build.
+
+    def test_marca_de_pagina_pronta(self):
+        # Posted on the frame after the one that set data-pronto.
+        self.esperar(lambda: os.path.exists(self.marcas))
+        with open(self.marcas) as f:
+            linhas = f.read().splitlines()
+        self.assertEqual(len(linhas), 1, linhas)
+        nome, ms = linhas[0].split(" ")
+        self.assertEqual(nome, "pronto")
+        self.assertTrue(0 < int(ms) < 120000, ms)
+        self.assertEqual(self.s.executar_async(PONTE, {"tipo": "marca", "nome": "outra"}),
+                         {"ok": True, "valor": None})
+        with open(self.marcas) as f:
+            self.assertEqual(f.read().splitlines()[1].split(" ")[0], "outra")
+
+    def test_dialogos_respondidos_pelo_roteiro(self):
+        roteiro = os.path.join(self.pasta, "roteiro")
+        registro = os.path.join(self.pasta, "dialogos.log")
+        with open(roteiro, "w") as f:
+            f.write("/casa/copia de Ana.legado\n\n/casa/paginas/cartoes\n/casa/guia.html\n")
+        self.iniciar(VORLEN_TESTE_DIALOGOS=roteiro, VORLEN_TESTE_DIALOGOS_LOG=registro)
+        abrir = {"tipo": "abrir_arquivo", "titulo": "Escolher", "filtro": "Legado",
+                 "extensoes": ["legado"]}
+        salvar = {"tipo": "salvar_arquivo", "titulo": "Salvar cartões",
+                  "sugerido": "Casa RioSul.html", "filtro": "Página", "extensao": "html"}
+        respostas = [self.s.executar_async(PONTE, m) for m in (abrir, salvar, salvar, salvar, abrir)]
+        self.assertEqual([r["valor"] for r in respostas], [
+            "/casa/copia de Ana.legado",
+            None,                                  # an empty line is Cancel
+            "/casa/paginas/cartoes.html",          # the save dialog adds the filter's extension
+            "/casa/guia.html",
+            None,                                  # no lines left: Cancel
+        ])
+        with open(registro, encoding="utf-8") as f:
+            linhas = [linha.split("\t") for linha in f.read().splitlines()]
+        self.assertEqual(linhas, [["abrir", "Escolher", "", "Legado", "legado"]]
+                         + [["salvar", "Salvar cartões", "Casa RioSul.html", "Página", "html"]] * 3
+                         + [["abrir", "Escolher", "", "Legado", "legado"]])
+
+    def test_abridor_do_sistema_substituido(self):
+        url = "https://vorlendevevi.com/ajuda"
+        self.assertEqual(self.comando("abrir_link", {"url": url}), {"ok": True, "valor": None})
+        self.esperar(lambda: os.path.exists(self.aberturas))
+        with open(self.aberturas) as f:
+            self.assertEqual(f.read(), url + "\n")
+
+    # The frame.
+
+    def test_moldura_em_pt_br(self):
+        m = self.moldura()
+        self.assertEqual((m["navegador"], m["lang"], m["dir"]), ("pt-BR", "pt-BR", "ltr"))
+        self.assertEqual((m["claro"], m["escuro"]), (True, False))
+        self.assertEqual(m["seletor"], "Idioma")
+        self.assertEqual(m["opcoes"], CODIGOS)
+        self.assertEqual(m["idioma"], "pt-BR")
+        # No vault open: no lock button. The window buttons close the bar at its right end.
+        self.assertEqual(m["botoes"], ["Tema claro/escuro", "Minimizar", "Maximizar", "Fechar"])
+        self.assertEqual(m["posicoes"][-1][1], m["largura"])
+        self.assertEqual(m["barra"], 40)
+        self.assertIsNone(m["idioma_guardado"])
+        self.capturar("moldura-clara.png")
+
+    def test_idioma_do_sistema(self):
+        # The web view is told the user's languages, so the page starts in the first one
+        # it knows, without storing it (LANG=pt_BR.UTF-8: test_moldura_em_pt_br).
+        self.iniciar(LANGUAGE="ar:pt_BR", LANG="C.UTF-8")
+        m = self.moldura()
+        self.assertEqual((m["navegador"], m["lang"], m["dir"]), ("ar", "ar", "rtl"))
+        self.assertEqual(m["seletor"], texto_da_tela("ar", "tb-idioma"))
+        self.assertIsNone(m["idioma_guardado"])
+
+    def test_arabe_e_volta_guardado_entre_inicios(self):
+        self.escolher_idioma("ar")
+        m = self.moldura()
+        self.assertEqual((m["lang"], m["dir"], m["idioma_guardado"]), ("ar", "rtl", "ar"))
+        self.assertEqual(m["seletor"], texto_da_tela("ar", "tb-idioma"))
+        self.assertEqual(m["botoes"][-3:], [texto_da_tela("ar", "tb-minimizar"),
+                                            texto_da_tela("ar", "tb-maximizar"),
+                                            texto_da_tela("ar", "fechar")])
+        # Right to left, the bar is mirrored: close sits at the left end.
+        self.assertEqual(m["posicoes"][-1][0], 0)
+        self.assertLess(m["posicoes"][-1][0], m["posicoes"][-3][0])
+        self.capturar("moldura-ar.png")
+
+        self.iniciar()
+        m = self.moldura()
+        self.assertEqual((m["lang"], m["dir"], m["idioma"]), ("ar", "rtl", "ar"))
+
+        self.escolher_idioma("pt-BR")
+        m = self.moldura()
+        self.assertEqual((m["dir"], m["seletor"], m["idioma_guardado"]), ("ltr", "Idioma", "pt-BR"))
+        self.assertEqual(m["botoes"][-1], "Fechar")
+        self.iniciar(LANGUAGE="ar")
+        m = self.moldura()
+        self.assertEqual((m["lang"], m["dir"], m["seletor"]), ("pt-BR", "ltr", "Idioma"))
+
+    def test_tema_da_preferencia_do_botao_e_guardado(self):
+        self.iniciar(GTK_THEME="Adwaita:dark")
+        m = self.moldura()
+        self.assertEqual((m["preferencia_escura"], m["escuro"], m["claro"]), (True, True, False))
+        self.assertIsNone(m["tema_guardado"])
+        self.capturar("moldura-escura.png")
+
+        self.s.clicar('.titlebar button[aria-label="Tema claro/escuro"]')
+        self.esperar(lambda: self.moldura()["claro"])
+        self.assertEqual(self.moldura()["tema_guardado"], "claro")
+        self.iniciar(GTK_THEME="Adwaita:dark")
+        m = self.moldura()
+        self.assertEqual((m["preferencia_escura"], m["escuro"]), (True, False))
+
+        self.s.clicar('.titlebar button[aria-label="Tema claro/escuro"]')
+        self.esperar(lambda: self.moldura()["escuro"])
+        self.assertEqual(self.moldura()["tema_guardado"], "escuro")
+        self.iniciar()
+        m = self.moldura()
+        self.assertEqual((m["preferencia_escura"], m["escuro"]), (False, True))
+
+    def test_tranca_por_ociosidade(self):
+        criado = self.comando("criar_cofre", {
+            "rotulo": "", "dono": {"nome": "Ana", "pais": "br"}, "senha": "uma senha bem longa"})
+        self.assertTrue(criado["ok"], criado)
+        # A page reloaded on an open vault goes straight home.
+        self.s.comando("POST", "/refresh", {})
+        self.esperar(lambda: self.s.executar(PRONTO))
+        self.assertIn("Trancar", self.moldura()["botoes"])
+        self.assertTrue(self.s.executar("return !!document.querySelector('.rail')"))
+        time.sleep(0.3)
+
+        ocioso = "vorlenTeste.avancarRelogio(arguments[0]); vorlenTeste.verificarOcioso(); return null"
+        self.s.executar(ocioso, 590000)
+        time.sleep(0.3)
+        self.assertIn("Trancar", self.moldura()["botoes"])
+        self.s.executar(ocioso, 11000)
+        self.esperar(lambda: "Trancar" not in self.moldura()["botoes"])
+        self.assertFalse(self.s.executar("return !!document.querySelector('.rail')"))
+        self.assertEqual(self.comando("painel"), {"ok": False, "valor": {"erro": "trancado"}})
+
+    def test_fechar_encerra_o_programa(self):
+        pids = self.s.pids_do_programa()
+        self.assertTrue(pids)
+        try:
+            self.s.clicar('.titlebar button[aria-label="Fechar"]')
+        except webdriver.Erro:
+            pass  # the window may be gone before the click is answered
+
+        def encerrado(pid):
+            try:
+                with open(f"/proc/{pid}/stat") as f:
+                    return f.read().rsplit(")", 1)[1].split()[0] == "Z"
+            except OSError:
+                return True
+        self.esperar(lambda: all(encerrado(p) for p in pids))
 
 
 if __name__ == "__main__":

@@ -54,6 +54,24 @@ class Sessao:
     def executar_async(self, script, *args):
         return self.comando("POST", "/execute/async", {"script": script, "args": list(args)})
 
+    def elemento(self, css):
+        achado = self.comando("POST", "/element", {"using": "css selector", "value": css})
+        return next(iter(achado.values()))
+
+    def clicar(self, css):
+        self.comando("POST", f"/element/{self.elemento(css)}/click", {})
+
+    def pids_do_programa(self):
+        """The processes the driver started: the program (its web processes are its own)."""
+        pids = []
+        for tarefa in os.listdir(f"/proc/{self.driver.pid}/task"):
+            try:
+                with open(f"/proc/{self.driver.pid}/task/{tarefa}/children") as f:
+                    pids.extend(int(p) for p in f.read().split())
+            except OSError:
+                pass
+        return pids
+
     def fechar(self):
         try:
             self._pedir("DELETE", f"/session/{self.id}")
