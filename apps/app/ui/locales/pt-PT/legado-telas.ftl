@@ -231,7 +231,7 @@ msg-texto = Texto
 
 ## Kit da família
 kit-titulo = Quem pode abrir o cofre quando não puder
-kit-lead = A chave do cofre é dividida em cartões, um para cada guardião. Um cartão sozinho não abre nada; juntos, os cartões que escolher abrem a cópia para a família. Ninguém precisa da sua palavra-passe, e nenhum guardião consegue espreitar sozinho.
+kit-lead = A chave do cofre é dividida em cartões, um para cada guardião. Um cartão sozinho não abre nada; juntos, o número de cartões que escolher abre a cópia para a família. Ninguém precisa da sua palavra-passe, e nenhum guardião consegue espreitar sozinho.
 kit-novos-titulo = Os { $n } cartões do kit { $kit }
 kit-novos-sub = Aparecem só agora: a aplicação não guarda os cartões. Guarde-os para imprimir e entregue um a cada guardião, em mão.
 kit-para = para { $nome }
@@ -268,7 +268,7 @@ kit-copia-salva = Cópia guardada em { $caminho }.
 rec-titulo = O que cada serviço lhe deixa decidir em vida
 rec-lead = Alguns serviços têm uma funcionalidade própria de legado, que funciona mesmo que ninguém encontre o cofre. Os outros só atendem a família com a certidão de óbito, por vezes só com uma ordem do tribunal.
 rec-em-vida-chip = Configure em vida
-rec-so-familia = Só através da família
+rec-so-familia = Só pela família
 rec-em-vida = Em vida
 rec-depois = Depois, a família
 rec-configurar = Configurar
@@ -292,7 +292,7 @@ aj-trocar-senha = Mudar a palavra-passe
 aj-senha-atual = Palavra-passe atual
 aj-senha-nova = Palavra-passe nova ({ $n }+)
 aj-cartoes-valem = Os cartões do kit continuam válidos.
-aj-senha-trocada = Palavra-passe mudada.
+aj-senha-trocada = Palavra-passe alterada.
 aj-trocar = Mudar
 aj-apagar-cofre = Apagar este cofre deste computador
 aj-apagar-titulo = Apagar { $rotulo }?
