@@ -41,7 +41,7 @@ nav-contas-sub = { $n ->
     [1] One noted
    *[other] { $n } noted
 }
-nav-documentos = Documents and property
+nav-documentos = Documents and assets
 nav-documentos-sub = Where the papers are
 nav-pessoas = People
 nav-pessoas-sub = Who to call, and the guardians
@@ -53,10 +53,10 @@ nav-kit-cartoes = { $minimo } of { $total } cards
 nav-kit-sem = Not made yet
 nav-recursos = Official features
 nav-recursos-sub = Google, Apple, Facebook...
-nav-guia = Guide to print
+nav-guia = Printable guide
 nav-guia-sub = And the first steps
 nav-ajustes = Settings
-nav-ajustes-sub = Password, name and country
+nav-ajustes-sub = Password, name, country
 rail-versao = version { $versao } · locks itself after 10 min without use
 
 ## Entrance (locked vaults)
@@ -65,7 +65,7 @@ ent-abra-com-senha = Open it with your password
 ent-mudado-em = changed on { $data }
 ent-kit = kit { $kit } ({ $minimo } of { $total })
 ent-sem-kit = no family kit
-ent-esqueci = I forgot the password
+ent-esqueci = I forgot my password
 ent-novo-cofre = New vault
 ent-para-comecar = To get started
 ent-criar-titulo = Organize what your family will need to know
@@ -103,7 +103,7 @@ ent-link-criar = Create a vault
 ent-link-trazer = Bring one from another computer
 
 ## Read-only (the family opened it with the cards)
-leitura-bar = Opened with the cards, read-only. Nothing in the file is changed. To print everything, use “Guide to print”.
+leitura-bar = Opened with the cards, read-only. Nothing in the file is changed. To print everything, use “Printable guide”.
 
 ## Home
 ini-passo-contas = Note down the accounts
@@ -160,7 +160,7 @@ con-mostrar = show
 con-esconder = hide
 con-anotar = Note down an account
 con-nova = New account
-con-nova-sub = It stays encrypted in the vault. Your family sees it only when they open it with the cards.
+con-nova-sub = It stays encrypted in the vault. Your family sees it only when they open the vault with the cards.
 con-tipo = Type
 con-conhecido = Known service (optional)
 con-conhecido-ajuda = Brings in the service's official legacy feature.
@@ -214,7 +214,7 @@ pes-nome = Name
 pes-relacao = Relationship
 pes-relacao-dica = Daughter, lawyer...
 pes-contato = Phone or email
-pes-guardiao-check = Guardian: gets a card of the family kit
+pes-guardiao-check = Guardian: gets a card from the family kit
 
 ## Messages and wishes
 msg-titulo = What you want them to know
@@ -296,7 +296,7 @@ aj-senha-trocada = Password changed.
 aj-trocar = Change
 aj-apagar-cofre = Delete this vault from this computer
 aj-apagar-titulo = Delete { $rotulo }?
-aj-apagar-sub = It leaves this computer. The copies you have already handed over and the cards are not affected.
+aj-apagar-sub = It is removed from this computer. The copies you have already handed over and the cards are not affected.
 aj-sua-senha = Your password
 
 ## File dialogs
