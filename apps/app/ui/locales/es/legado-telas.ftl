@@ -46,7 +46,7 @@ nav-documentos-sub = Dónde están los papeles
 nav-pessoas = Personas
 nav-pessoas-sub = A quién llamar y los guardianes
 nav-mensagens = Mensajes y deseos
-nav-mensagens-sub = Palabras para los que se quedan
+nav-mensagens-sub = Para los que se quedan
 nav-kit = Kit familiar
 nav-kit-desatualizado = Copia desactualizada
 nav-kit-cartoes = { $minimo } de { $total } tarjetas
@@ -231,7 +231,7 @@ msg-texto = Texto
 
 ## Kit familiar
 kit-titulo = Quién puede abrir la caja fuerte cuando tú no puedas
-kit-lead = La llave de la caja fuerte se reparte en tarjetas, una para cada guardián. Una tarjeta sola no abre nada; juntas, las tarjetas que elijas abren la copia para la familia. Nadie necesita tu contraseña, y ningún guardián puede mirar dentro por su cuenta.
+kit-lead = La llave de la caja fuerte se reparte en tarjetas, una para cada guardián. Una tarjeta sola no abre nada; juntas, el número de tarjetas que elijas abre la copia para la familia. Nadie necesita tu contraseña, y ningún guardián puede mirar dentro por su cuenta.
 kit-novos-titulo = Las { $n } tarjetas del kit { $kit }
 kit-novos-sub = Solo aparecen ahora: la aplicación no guarda las tarjetas. Guárdalas para imprimir y entrega una a cada guardián, en mano.
 kit-para = para { $nome }
@@ -268,7 +268,7 @@ kit-copia-salva = Copia guardada en { $caminho }.
 rec-titulo = Lo que cada servicio te deja decidir en vida
 rec-lead = Algunos servicios tienen su propia función de legado, que funciona aunque nadie encuentre la caja fuerte. Los demás solo atienden a la familia con el certificado de defunción, a veces solo con una orden judicial.
 rec-em-vida-chip = Configúralo en vida
-rec-so-familia = Solo a través de la familia
+rec-so-familia = Solo por la familia
 rec-em-vida = En vida
 rec-depois = Después, la familia
 rec-configurar = Configurar
@@ -314,7 +314,7 @@ err-disco = No se ha podido leer ni escribir en este ordenador ({ $mensagem }).
 err-senha-errada = Contraseña incorrecta. Revisa el Bloq Mayús y vuelve a intentarlo.
 err-senha-curta = La contraseña debe tener al menos { $minimo } caracteres. Una frase de 4 palabras es fácil de recordar y difícil de adivinar.
 err-arquivo-invalido = Este archivo no es una caja fuerte de Vorlen Devevi ({ $mensagem }).
-err-cartao-invalido = Una tarjeta no cuadra: { $mensagem }.
+err-cartao-invalido = Una tarjeta no es correcta: { $mensagem }.
 err-poucos-cartoes = { $recebidos ->
     [0] Este kit se abre con { $minimo } tarjetas; ninguna se ha escrito bien.
     [1] Este kit se abre con { $minimo } tarjetas; solo una se ha escrito bien.
