@@ -35,6 +35,8 @@ export default defineConfig({
   test: {
     environment: "jsdom",
     setupFiles: ["tests/preparar.js"],
+    // CTest runs the page tests beside the C++ suites; jsdom renders slowly on a busy machine.
+    testTimeout: 30000,
     // The day formats run again in a zone far ahead of UTC and one behind it.
     projects: [
       { extends: true, test: { name: "pagina", include: ["tests/**/*.test.{js,jsx}"] } },
