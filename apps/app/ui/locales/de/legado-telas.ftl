@@ -33,7 +33,7 @@ mais-um-cartao = Noch eine Karte
 ## Seitenmenü
 nav-secoes = Bereiche
 nav-inicio = Start
-nav-inicio-leitura = Was die Person hinterlassen hat
+nav-inicio-leitura = Was die Person hinterließ
 nav-inicio-pronto = { $n } % fertig
 nav-contas = Konten
 nav-contas-sub = { $n ->
@@ -41,19 +41,19 @@ nav-contas-sub = { $n ->
     [1] Eines notiert
    *[other] { $n } notiert
 }
-nav-documentos = Dokumente und Vermögen
+nav-documentos = Dokumente und Besitz
 nav-documentos-sub = Wo die Unterlagen liegen
 nav-pessoas = Personen
-nav-pessoas-sub = Wen anrufen, und die Vertrauenspersonen
+nav-pessoas-sub = Kontakte und Vertrauenspersonen
 nav-mensagens = Botschaften und Wünsche
-nav-mensagens-sub = Worte für die Hinterbliebenen
+nav-mensagens-sub = Für die, die bleiben
 nav-kit = Familien-Kit
 nav-kit-desatualizado = Kopie veraltet
 nav-kit-cartoes = { $minimo } von { $total } Karten
-nav-kit-sem = Noch nicht zusammengestellt
+nav-kit-sem = Noch nicht erstellt
 nav-recursos = Offizielle Funktionen
 nav-recursos-sub = Google, Apple, Facebook...
-nav-guia = Leitfaden zum Ausdrucken
+nav-guia = Leitfaden zum Drucken
 nav-guia-sub = Und die ersten Schritte
 nav-ajustes = Einstellungen
 nav-ajustes-sub = Passwort, Name und Land
@@ -67,7 +67,7 @@ ent-kit = Kit { $kit } ({ $minimo } von { $total })
 ent-sem-kit = ohne Familien-Kit
 ent-esqueci = Passwort vergessen
 ent-novo-cofre = Neuer Tresor
-ent-para-comecar = Zum Anfang
+ent-para-comecar = Zum Einstieg
 ent-criar-titulo = Ordnen Sie, was Ihre Familie wissen muss
 ent-criar-lead = Konten, Passwörter, Dokumente, wen man anrufen soll und was mit allem geschehen soll, in einem verschlüsselten Tresor auf diesem Computer. Sie entscheiden, wer ihn öffnen kann.
 ent-seu-nome = Ihr vollständiger Name
@@ -103,7 +103,7 @@ ent-link-criar = Einen Tresor anlegen
 ent-link-trazer = Von einem anderen Computer übernehmen
 
 ## Nur lesen (die Familie hat mit den Karten geöffnet)
-leitura-bar = Mit den Karten geöffnet, nur zum Lesen. An der Datei wird nichts geändert. Um alles auszudrucken, nutzen Sie „Leitfaden zum Ausdrucken“.
+leitura-bar = Mit den Karten geöffnet, nur zum Lesen. An der Datei wird nichts geändert. Um alles auszudrucken, nutzen Sie „Leitfaden zum Drucken“.
 
 ## Start
 ini-passo-contas = Notieren Sie die Konten
@@ -144,7 +144,7 @@ ini-stat-guardioes = { $n ->
    *[other] Vertrauenspersonen
 }
 ini-desejos = Wünsche und Botschaften
-ini-nao-testamento = Vorlen Devevi ist kein Testament. Für Vermögen und Geld gilt das Recht des Landes; der Tresor sorgt dafür, dass Ihre Familie weiß, was es gibt und wo es ist.
+ini-nao-testamento = Vorlen Devevi ist kein Testament. Für Vermögen und Geld gilt das Recht des Landes; nutzen Sie den Tresor, damit Ihre Familie weiß, was es gibt und wo es ist.
 
 ## Konten
 con-titulo = Jedes Konto, und was Ihre Familie damit tun soll
@@ -174,7 +174,7 @@ ajuda-senha-cripto = Die Wiederherstellungsphrase (12 oder 24 Wörter) oder wo s
 ajuda-senha-celular = Der Entsperrcode von Handy und Computer. Ohne ihn kann die Familie Fotos und den Zugang zu anderen Apps verlieren.
 ajuda-senha-senhas = Das Master-Passwort, oder wo das Notfall-Kit liegt. Damit kommt die Familie an alle anderen.
 ajuda-senha-banco = Damit die Familie weiß, dass es das Konto gibt. Geld kommt nur über das Nachlassverfahren heraus: Benutzen Sie das Passwort danach nicht.
-con-2fa = Wie man an der Zwei-Faktor-Bestätigung vorbeikommt
+con-2fa = Wie man die Zwei-Faktor-Authentifizierung besteht
 con-2fa-ajuda = Welches Handy den Code bekommt, wo die Wiederherstellungscodes liegen.
 con-destino = Was mit dem Konto geschehen soll
 con-quem-cuida = Wer sich kümmert
@@ -195,7 +195,7 @@ doc-novo = Neues Dokument
 doc-campo-nome = Dokument oder Vermögenswert
 doc-campo-onde = Wo es liegt
 doc-sugestao-1 = Testament
-doc-sugestao-2 = Grundbuchauszug der Wohnung
+doc-sugestao-2 = Grundbuchauszug der Immobilie
 doc-sugestao-3 = Police der Lebensversicherung
 doc-sugestao-4 = Private Altersvorsorge
 doc-sugestao-5 = Fahrzeugbrief
@@ -217,7 +217,7 @@ pes-contato = Telefon oder E-Mail
 pes-guardiao-check = Vertrauensperson: bekommt eine Karte des Familien-Kits
 
 ## Botschaften und Wünsche
-msg-titulo = Was die anderen wissen sollen
+msg-titulo = Was Ihre Liebsten wissen sollen
 msg-lead = Wünsche zur Beerdigung, zur Organspende, zu den Haustieren, zu den Fotos, Briefe an jeden Einzelnen. Ein Wunsch ist kein Testament: Für das Vermögen zählt das Testament.
 msg-desejos = Wünsche und allgemeine Worte
 msg-mensagens = Botschaften
@@ -236,7 +236,7 @@ kit-novos-titulo = Die { $n } Karten des Kits { $kit }
 kit-novos-sub = Sie erscheinen nur jetzt: Die App bewahrt die Karten nicht auf. Speichern Sie sie zum Ausdrucken und geben Sie jeder Vertrauensperson eine persönlich.
 kit-para = für { $nome }
 kit-salvar-cartoes = Karten zum Ausdrucken speichern
-kit-ja-imprimi = Ich habe sie ausgedruckt
+kit-ja-imprimi = Schon ausgedruckt
 kit-estado-titulo = Kit { $kit }: öffnet mit { $minimo } von { $total } Karten
 kit-feito-em = Erstellt am { $data }.
 kit-ultima-copia = Letzte Kopie für die Familie am { $data }.
