@@ -33,7 +33,7 @@ mais-um-cartao = Un'altra scheda
 ## Menu laterale
 nav-secoes = Sezioni
 nav-inicio = Inizio
-nav-inicio-leitura = Ciò che la persona ha lasciato
+nav-inicio-leitura = Ciò che ha lasciato
 nav-inicio-pronto = Pronto al { $n }%
 nav-contas = Account
 nav-contas-sub = { $n ->
@@ -279,7 +279,7 @@ gui-titulo = Tutto in una pagina, da stampare o salvare in PDF
 gui-lead = I primi passi del paese, chi chiamare, ogni account e cosa farne, i documenti, i desideri e i messaggi. La guida si apre nel browser e si stampa da lì.
 gui-com-senhas = Includi le password e i codici
 gui-com-senhas-aviso = Con le password, il foglio vale quanto la cassaforte: conservalo come conserveresti del denaro ed elimina il file dopo la stampa.
-gui-idioma = La guida e le schede escono in { $idioma }, la lingua scelta in alto nella finestra.
+gui-idioma = La guida e le schede escono nella lingua scelta in alto nella finestra: { $idioma }.
 gui-salvar = Salva la guida
 gui-primeiros-passos = Primi passi della famiglia
 gui-orientacoes = Indicazioni generali, non consulenza legale. Rivolgiti a un avvocato o a un notaio del paese.
@@ -314,7 +314,7 @@ err-disco = Impossibile leggere o scrivere su questo computer ({ $mensagem }).
 err-senha-errada = Password errata. Controlla il Bloc Maiusc e riprova.
 err-senha-curta = La password deve avere almeno { $minimo } caratteri. Una frase di 4 parole è facile da ricordare e difficile da indovinare.
 err-arquivo-invalido = Questo file non è una cassaforte di Vorlen Devevi ({ $mensagem }).
-err-cartao-invalido = Una scheda non torna: { $mensagem }.
+err-cartao-invalido = Una scheda non è corretta: { $mensagem }.
 err-poucos-cartoes = { $recebidos ->
     [0] Questo kit si apre con { $minimo } schede; nessuna è stata digitata correttamente.
     [1] Questo kit si apre con { $minimo } schede; solo una è stata digitata correttamente.
