@@ -333,6 +333,7 @@ class JanelaReal(unittest.TestCase):
         self.assertIn("Trancar", self.moldura()["botoes"])
         self.assertTrue(self.s.executar("return !!document.querySelector('.rail')"))
         time.sleep(0.3)
+        self.capturar("moldura-com-cofre.png")
 
         ocioso = "vorlenTeste.avancarRelogio(arguments[0]); vorlenTeste.verificarOcioso(); return null"
         self.s.executar(ocioso, 590000)
