@@ -423,8 +423,11 @@ class Fotos(unittest.TestCase):
 
     def test_telas(self):
         pasta = tempfile.mkdtemp(prefix="vorlen-fotos-kit-")
+        destino = os.path.join(pasta, "Documentos da família Albuquerque Cavalcanti Wanderley")
+        os.makedirs(destino)
+        paginas = [os.path.join(destino, nome) for nome in ("cartões.html", "guia.html")]
         try:
-            p = Programa(pasta)
+            p = Programa(pasta, dialogos=paginas * 3)
             try:
                 self.fotografar(p)
             finally:
@@ -454,6 +457,8 @@ class Fotos(unittest.TestCase):
             p.foto(f"kit-dialogo-erro-{nome}")
             p.fazer_kit("4")
             p.foto(f"kit-cartoes-{nome}")
+            p.s.executar("document.querySelector('.kit-novos .btn.primario').click(); return 1")
+            p.esperar("return document.querySelector('.ok-box') !== null")
             p.s.executar("document.querySelector('.stage').scrollTo(0, 10000); return 1")
             p.foto(f"kit-cartoes-fim-{nome}")
             p.s.executar("document.querySelector('.kit-novos .btn-leve').click(); return 1")
@@ -462,6 +467,10 @@ class Fotos(unittest.TestCase):
             p.ir("guia")
             p.esperar("return document.querySelectorAll('.guia-passos li').length > 0")
             p.foto(f"guia-{nome}")
+            p.s.executar("document.querySelector('.guia-salvar input').click();"
+                         "document.querySelector('.guia-salvar .btn.primario').click(); return 1")
+            p.esperar("return document.querySelector('.ok-box') !== null")
+            p.foto(f"guia-salvo-{nome}")
             p.ir("ajustes")
             p.foto(f"ajustes-{nome}")
             p.s.executar("document.querySelector('.aj-apagar .btn').click(); return 1")

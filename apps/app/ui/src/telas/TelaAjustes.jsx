@@ -79,7 +79,9 @@ export default function TelaAjustes({ painel, paises, onPainel, onApagado }) {
     <div className="tela ajustes">
       <header className="aj-topo">
         <p className="eyebrow">{textoDaTela("nav-ajustes")}</p>
-        <h1 dir="auto">{painel.rotulo}</h1>
+        <h1>
+          <bdi>{painel.rotulo}</bdi>
+        </h1>
       </header>
 
       <section className="cartao aj-bloco">

@@ -66,7 +66,7 @@ export default function TelaGuia({ painel }) {
           <input type="checkbox" checked={comSenhas} onChange={(e) => setComSenhas(e.target.checked)} />
           <span>{textoDaTela("gui-com-senhas")}</span>
         </label>
-        <p className="nota">{textoDaTela("gui-com-senhas-aviso")}</p>
+        <p className={comSenhas ? "nota guia-aviso-ligado" : "nota"}>{textoDaTela("gui-com-senhas-aviso")}</p>
         <p className="nota">{textoDaTela("gui-idioma", { idioma: nomeDoIdioma() })}</p>
         <div className="botoes">
           <Botao classe="btn primario grande" icone={Printer} ocupado={ocupado} onClick={salvar}>
