@@ -265,6 +265,7 @@ class Jornadas(unittest.TestCase):
         self.assertIn("2 de 3 cartões", p.texto(".rail"))
         p.ir("inicio")
         self.assertNotIn("Cópia desatualizada", p.texto(".rail"))
+        self.assertTrue(p.s.executar("return document.querySelectorAll('.passos .passo')[4].classList.contains('feito')"))
 
         # A guide long enough for several sheets, its rows marked for the print check.
         for linha in range(1, 31):
@@ -430,6 +431,34 @@ class Fotos(unittest.TestCase):
             p = Programa(pasta, dialogos=paginas * 3)
             try:
                 self.fotografar(p)
+            finally:
+                p.fechar()
+        finally:
+            shutil.rmtree(pasta, ignore_errors=True)
+
+    def test_nove_idiomas(self):
+        """The three screens in every language, for the review of the translations."""
+        pasta = tempfile.mkdtemp(prefix="vorlen-idiomas-kit-")
+        try:
+            p = Programa(pasta)
+            try:
+                p.comando("criar_cofre", {"rotulo": "", "dono": {"nome": "Ana Souza", "pais": "br"},
+                                          "senha": SENHA})
+                for nome in ("Bruna Lima", "Caio Reis"):
+                    p.comando("salvar_pessoa", pessoa(nome))
+                p.comando("novo_kit", {"senha": SENHA, "minimo": 2, "total": 3})
+                for codigo in ("pt-BR", "pt-PT", "en", "es", "fr", "de", "it", "ja", "ar"):
+                    p.s.executar("localStorage.setItem('idioma', arguments[0]); return 1", codigo)
+                    p.recarregar()
+                    p.ir("kit")
+                    p.foto(f"idioma-{codigo}-kit")
+                    p.abrir_dialogo_do_kit("3")
+                    p.foto(f"idioma-{codigo}-kit-dialogo")
+                    p.ir("guia")
+                    p.esperar("return document.querySelectorAll('.guia-passos li').length > 0")
+                    p.foto(f"idioma-{codigo}-guia")
+                    p.ir("ajustes")
+                    p.foto(f"idioma-{codigo}-ajustes")
             finally:
                 p.fechar()
         finally:
