@@ -42,7 +42,7 @@ function ponteQueSalva(contasAntes = []) {
   });
 }
 
-describe("account editor", { timeout: 30000 }, () => {
+describe("account editor", () => {
   it("the catalogue's Google fills the name and category of a new account only", async () => {
     const correio = conta({ id: "c1", servico: "Correio da família", categoria: "outro" });
     const ponte = ponteQueSalva([correio]);
@@ -169,7 +169,7 @@ describe("account editor", { timeout: 30000 }, () => {
   });
 });
 
-describe("accounts list", { timeout: 30000 }, () => {
+describe("accounts list", () => {
   it("filter chips list the categories in use; deleting the last one leaves its filter empty", async () => {
     const ponte = instalarPonte({
       apagar_conta: () => painelCom({ inv: { contas: [conta({ id: "c1" })] } }),

@@ -15,7 +15,7 @@ function abrir(respostas = { abrir_link: null }) {
 
 const linha = (nome) => screen.getByRole("button", { name: new RegExp(`^${nome}`) });
 
-describe("resources", { timeout: 30000 }, () => {
+describe("resources", () => {
   it("opens on google, one entry at a time, a click on the open one closes it", () => {
     abrir();
     expect(screen.queryByRole("note")).toBeNull();

@@ -15,7 +15,7 @@ const sugestoes = () => [...document.querySelectorAll(".sugestao")].map((b) => b
 
 const pessoa = (id, nome, mudancas = {}) => ({ id, nome, relacao: "", contato: "", guardiao: false, notas: "", ...mudancas });
 
-describe("documents", { timeout: 30000 }, () => {
+describe("documents", () => {
   it("a suggestion equal to a document's name is hidden, and back after a rename", async () => {
     const ponte = instalarPonte({
       salvar_documento: ({ documento }) => painelCom({ inv: { documentos: [{ ...documento, id: documento.id || "d1" }] } }),
@@ -57,7 +57,7 @@ describe("documents", { timeout: 30000 }, () => {
   });
 });
 
-describe("people", { timeout: 30000 }, () => {
+describe("people", () => {
   it("the small line joins what is filled; the guardian chip; the exact record sent", async () => {
     const ponte = instalarPonte({ salvar_pessoa: () => painelCom() });
     montar(TelaPessoas, painelCom({ inv: { pessoas: [
@@ -82,7 +82,7 @@ describe("people", { timeout: 30000 }, () => {
   });
 });
 
-describe("messages and wishes", { timeout: 30000 }, () => {
+describe("messages and wishes", () => {
   const longa = "a".repeat(300);
   const comEmoji = `${"b".repeat(119)}😀 e mais`;
   const mensagens = [

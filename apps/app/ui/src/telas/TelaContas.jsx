@@ -48,7 +48,7 @@ export default function TelaContas({ painel, servicos, onPainel }) {
   );
 
   return (
-    <div className="tela registros">
+    <div className="tela registros contas">
       <CabecalhoTela
         painel={painel}
         eyebrow={textoDaTela("nav-contas")}

@@ -22,7 +22,7 @@ export default function TelaDocumentos({ painel, onPainel }) {
   const sugestoes = SUGESTOES.map((n) => textoDaTela(`doc-sugestao-${n}`)).filter((s) => !nomes.has(s));
 
   return (
-    <div className="tela registros">
+    <div className="tela registros documentos">
       <CabecalhoTela
         painel={painel}
         eyebrow={textoDaTela("nav-documentos")}

@@ -31,7 +31,7 @@ export default function TelaMensagens({ painel, onPainel }) {
   const nomeDe = (id) => inv.pessoas.find((p) => p.id === id)?.nome;
 
   return (
-    <div className="tela registros">
+    <div className="tela registros mensagens">
       <CabecalhoTela
         painel={painel}
         eyebrow={textoDaTela("nav-mensagens")}

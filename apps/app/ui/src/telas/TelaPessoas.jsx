@@ -19,7 +19,7 @@ export default function TelaPessoas({ painel, onPainel }) {
   const { inv, leitura } = painel;
 
   return (
-    <div className="tela registros">
+    <div className="tela registros pessoas">
       <CabecalhoTela
         painel={painel}
         eyebrow={textoDaTela("nav-pessoas")}
