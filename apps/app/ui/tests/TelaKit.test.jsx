@@ -99,6 +99,7 @@ describe("new-kit dialog", () => {
     expect(ponte.nomes()).toEqual(["novo_kit", "painel"]);
     expect(onPainel).toHaveBeenCalledWith(painelNovo);
     expect(dialogo()).toBeNull();
+    expect(document.activeElement).toBe(screen.getByRole("heading", { name: "Os 5 cartões do kit 3F9A0C21" }));
     abrirDialogo();
     expect(campoSenha().value).toBe("");
   });
@@ -114,8 +115,10 @@ describe("new-kit dialog", () => {
     expect(campoSenha().value).toBe("");
     expect(botaoFazer().disabled).toBe(true);
     expect(ponte.nomes()).toEqual(["novo_kit"]);
-    // The error belongs to the dialog: the screen behind it shows none.
+    // The error belongs to the dialog: the screen behind it shows none, nor after a cancel.
     expect(screen.getAllByRole("alert")).toHaveLength(1);
+    fireEvent.click(within(dialogo()).getByRole("button", { name: "Cancelar" }));
+    expect(screen.queryByRole("alert")).toBeNull();
   });
 
   it("Enter submits once while the command is in flight", async () => {

@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { CircleCheck, Clock, FolderOpen, HeartHandshake, Printer } from "lucide-react";
 import * as comandos from "../comandos.js";
 import { localeAtual, mostrarDia, textoDaTela } from "../textos.js";
@@ -32,12 +32,12 @@ function ListaDeNomes({ nomes }) {
 }
 
 // One card of a kit just made: selected whole by one click, so it can be copied in one go.
-function CodigoDoCartao({ texto, rotulo }) {
+function CodigoDoCartao({ texto }) {
   function selecionar(e) {
     window.getSelection()?.selectAllChildren(e.currentTarget);
   }
   return (
-    <code className="cartao-cod codigo" dir="ltr" translate="no" aria-label={rotulo} onClick={selecionar}>
+    <code className="cartao-cod codigo" dir="ltr" translate="no" onClick={selecionar}>
       {texto.replaceAll("-", " ")}
     </code>
   );
@@ -107,14 +107,23 @@ export default function TelaKit({ painel, onPainel }) {
   const [salvandoCartoes, executarCartoes] = usarAcao();
   const [salvandoCopia, executarCopia] = usarAcao();
   const kit = painel.kit;
+  const tituloDosNovos = useRef(null);
+
+  // The cards take the place of the dialog: the keyboard lands on them, not back on the
+  // button that opened it.
+  useEffect(() => {
+    if (novo) tituloDosNovos.current?.focus();
+  }, [novo]);
 
   function abrirDialogo() {
     setErro(null);
     setAberto(true);
   }
 
+  // A refusal belongs to the attempt the user has just walked away from.
   function fecharDialogo() {
     setSenha("");
+    setErro(null);
     setAberto(false);
   }
 
@@ -200,8 +209,10 @@ export default function TelaKit({ painel, onPainel }) {
       </header>
 
       {novo && (
-        <section className="cartao kit-novos" aria-live="polite">
-          <h2>{textoDaTela("kit-novos-titulo", { n: novo.cartoes.length, kit: novo.kit.id })}</h2>
+        <section className="cartao kit-novos">
+          <h2 ref={tituloDosNovos} tabIndex={-1}>
+            {textoDaTela("kit-novos-titulo", { n: novo.cartoes.length, kit: novo.kit.id })}
+          </h2>
           <p className="muted">{textoDaTela("kit-novos-sub")}</p>
           <ol className="kit-cartoes">
             {novo.cartoes.map((cartao, i) => {
@@ -217,7 +228,7 @@ export default function TelaKit({ painel, onPainel }) {
                       </>
                     )}
                   </p>
-                  <CodigoDoCartao texto={cartao} rotulo={rotulo} />
+                  <CodigoDoCartao texto={cartao} />
                 </li>
               );
             })}
