@@ -5,6 +5,7 @@ import TelaPessoas from "../src/telas/TelaPessoas.jsx";
 import TelaMensagens, { cortar } from "../src/telas/TelaMensagens.jsx";
 import { instalarPonte } from "./ponte.js";
 import { painelCom } from "./fixtures/paineis.js";
+import { direcaoDe } from "../src/telas/juntar.js";
 import { assentar, montar } from "./montar.jsx";
 
 const dialogo = () => screen.getByRole("dialog");
@@ -79,6 +80,19 @@ describe("people", () => {
       id: "p1", nome: "Só o nome", relacao: "", contato: "+55 11 99999-0000", guardiao: true, notas: "",
     } }]);
     expect(screen.getByText("Ninguém anotado ainda.")).toBeTruthy();
+  });
+});
+
+describe("user texts in a line", () => {
+  it.each([
+    ["+55 11 98888-1234", "ltr"],
+    ["R$ 39,90", "ltr"],
+    ["(11) بنك الراجحي", "rtl"],
+    ["ליאור", "rtl"],
+    ["Marina Souza", "ltr"],
+    ["", "ltr"],
+  ])("%j reads %s", (texto, direcao) => {
+    expect(direcaoDe(texto)).toBe(direcao);
   });
 });
 

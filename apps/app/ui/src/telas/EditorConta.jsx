@@ -8,6 +8,7 @@ import CampoSenha from "../componentes/CampoSenha.jsx";
 import Icone from "../componentes/Icone.jsx";
 import Modal from "../componentes/Modal.jsx";
 import RodapeEditor from "./RodapeEditor.jsx";
+import ErroDoEditor from "./ErroDoEditor.jsx";
 import usarEdicao from "./usarEdicao.js";
 
 export const ORDEM_DAS_CATEGORIAS = [
@@ -179,7 +180,7 @@ export default function EditorConta({ conta, painel, servicos, onFechar, onPaine
             onConfigurado={mudar("recurso_configurado")}
           />
         )}
-        <CaixaErro erro={edicao.erro} />
+        <ErroDoEditor erro={edicao.erro} />
       </div>
     </Modal>
   );
@@ -202,7 +203,7 @@ function RecursoEmVida({ servico, configurado, onConfigurado }) {
       </ol>
       <div className="botoes">
         <button type="button" className="btn pequeno" onClick={abrir}>
-          <Icone icone={ExternalLink} />
+          <Icone icone={ExternalLink} className="espelhar" />
           {textoDaTela("con-pagina-oficial")}
         </button>
         <label className="marcar">

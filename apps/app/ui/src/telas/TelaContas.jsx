@@ -5,7 +5,7 @@ import Icone from "../componentes/Icone.jsx";
 import CabecalhoTela from "./CabecalhoTela.jsx";
 import EditorConta, { CONTA_NOVA } from "./EditorConta.jsx";
 import LinhaRegistro from "./LinhaRegistro.jsx";
-import { juntar } from "./juntar.js";
+import { isolado, juntar } from "./juntar.js";
 
 const TODAS = "todas";
 const BOLINHAS = "••••••••";
@@ -79,7 +79,7 @@ export default function TelaContas({ painel, servicos, onPainel }) {
               key={`${conta.id}-${i}`}
               icone={conta.destino === "decidir" ? TriangleAlert : KeyRound}
               aviso={conta.destino === "decidir"}
-              titulo={<bdi>{conta.servico}</bdi>}
+              titulo={isolado(conta.servico)}
               sub={subDe(conta)}
               chip={chipDe(conta)}
               onEditar={leitura ? undefined : () => setEditando({ ...conta })}
@@ -139,7 +139,7 @@ function Detalhes({ conta, mostrada, onAlternar }) {
       )}
       {custo !== "" && (
         <p>
-          <span className="muted">{textoDaTela("con-custo")}</span> <bdi>{custo}</bdi>
+          <span className="muted">{textoDaTela("con-custo")}</span> {isolado(custo)}
         </p>
       )}
       {instrucoes !== "" && (

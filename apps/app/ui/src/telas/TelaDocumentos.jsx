@@ -2,14 +2,14 @@ import { useState } from "react";
 import { FileText, Plus } from "lucide-react";
 import * as comandos from "../comandos.js";
 import { textoDaTela } from "../textos.js";
-import CaixaErro from "../componentes/CaixaErro.jsx";
 import Campo from "../componentes/Campo.jsx";
 import Icone from "../componentes/Icone.jsx";
 import Modal from "../componentes/Modal.jsx";
 import CabecalhoTela from "./CabecalhoTela.jsx";
+import ErroDoEditor from "./ErroDoEditor.jsx";
 import LinhaRegistro from "./LinhaRegistro.jsx";
 import RodapeEditor from "./RodapeEditor.jsx";
-import { juntar } from "./juntar.js";
+import { isolado, juntar } from "./juntar.js";
 import usarEdicao from "./usarEdicao.js";
 
 const SUGESTOES = [1, 2, 3, 4, 5, 6, 7, 8];
@@ -38,7 +38,7 @@ export default function TelaDocumentos({ painel, onPainel }) {
             <LinhaRegistro
               key={`${d.id}-${i}`}
               icone={FileText}
-              titulo={<bdi>{d.nome}</bdi>}
+              titulo={isolado(d.nome)}
               sub={juntar([d.onde, d.notas])}
               onEditar={leitura ? undefined : () => setEditando({ ...d })}
             />
@@ -102,7 +102,7 @@ function EditorDocumento({ documento, onFechar, onPainel }) {
         <Campo id="doc-notas" label={textoDaTela("notas")}>
           <textarea id="doc-notas" rows={2} value={d.notas} onChange={mudar("notas")} />
         </Campo>
-        <CaixaErro erro={edicao.erro} />
+        <ErroDoEditor erro={edicao.erro} />
       </div>
     </Modal>
   );

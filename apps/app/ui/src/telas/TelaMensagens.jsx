@@ -9,8 +9,10 @@ import Icone from "../componentes/Icone.jsx";
 import Modal from "../componentes/Modal.jsx";
 import usarAcao from "../componentes/usarAcao.js";
 import CabecalhoTela from "./CabecalhoTela.jsx";
+import ErroDoEditor from "./ErroDoEditor.jsx";
 import LinhaRegistro from "./LinhaRegistro.jsx";
 import RodapeEditor from "./RodapeEditor.jsx";
+import { isolado } from "./juntar.js";
 import usarEdicao from "./usarEdicao.js";
 
 const MENSAGEM_NOVA = { id: "", para: "", titulo: "", texto: "" };
@@ -54,11 +56,11 @@ export default function TelaMensagens({ painel, onPainel }) {
                 icone={MessageCircle}
                 titulo={
                   <>
-                    <bdi>{nomeDe(m.para) ?? textoDaTela("msg-para-todos")}</bdi>
+                    {isolado(nomeDe(m.para) ?? textoDaTela("msg-para-todos"))}
                     {m.titulo !== "" && (
                       <>
                         {" · "}
-                        <bdi>{m.titulo}</bdi>
+                        {isolado(m.titulo)}
                       </>
                     )}
                   </>
@@ -187,7 +189,7 @@ function EditorMensagem({ mensagem, pessoas, onFechar, onErro, onPainel }) {
         <Campo id="msg-texto" label={textoDaTela("msg-texto")}>
           <textarea id="msg-texto" rows={12} value={m.texto} onChange={mudar("texto")} autoFocus />
         </Campo>
-        <CaixaErro erro={edicao.erro} />
+        <ErroDoEditor erro={edicao.erro} />
       </div>
     </Modal>
   );

@@ -2,14 +2,14 @@ import { useState } from "react";
 import { Plus, User } from "lucide-react";
 import * as comandos from "../comandos.js";
 import { textoDaTela } from "../textos.js";
-import CaixaErro from "../componentes/CaixaErro.jsx";
 import Campo from "../componentes/Campo.jsx";
 import Icone from "../componentes/Icone.jsx";
 import Modal from "../componentes/Modal.jsx";
 import CabecalhoTela from "./CabecalhoTela.jsx";
+import ErroDoEditor from "./ErroDoEditor.jsx";
 import LinhaRegistro from "./LinhaRegistro.jsx";
 import RodapeEditor from "./RodapeEditor.jsx";
-import { juntar } from "./juntar.js";
+import { isolado, juntar } from "./juntar.js";
 import usarEdicao from "./usarEdicao.js";
 
 const PESSOA_NOVA = { id: "", nome: "", relacao: "", contato: "", guardiao: false, notas: "" };
@@ -35,7 +35,7 @@ export default function TelaPessoas({ painel, onPainel }) {
             <LinhaRegistro
               key={`${p.id}-${i}`}
               icone={User}
-              titulo={<bdi>{p.nome}</bdi>}
+              titulo={isolado(p.nome)}
               sub={juntar([p.relacao, p.contato, p.notas])}
               chip={p.guardiao && <span className="chip brand">{textoDaTela("pes-guardiao")}</span>}
               onEditar={leitura ? undefined : () => setEditando({ ...p })}
@@ -107,7 +107,7 @@ function EditorPessoa({ pessoa, onFechar, onPainel }) {
           />
           {textoDaTela("pes-guardiao-check")}
         </label>
-        <CaixaErro erro={edicao.erro} />
+        <ErroDoEditor erro={edicao.erro} />
       </div>
     </Modal>
   );

@@ -68,12 +68,12 @@ export default function TelaRecursos({ servicos }) {
                   <div className="botoes">
                     {s.em_vida && (
                       <button type="button" className="btn" onClick={() => abrirLink(s.em_vida.url)}>
-                        <Icone icone={ExternalLink} />
+                        <Icone icone={ExternalLink} className="espelhar" />
                         {textoDaTela("rec-configurar")}
                       </button>
                     )}
                     <button type="button" className="btn btn-leve" onClick={() => abrirLink(s.familia.url)}>
-                      <Icone icone={ExternalLink} />
+                      <Icone icone={ExternalLink} className="espelhar" />
                       {textoDaTela("rec-pagina-familia")}
                     </button>
                   </div>
