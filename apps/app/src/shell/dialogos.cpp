@@ -95,8 +95,8 @@ void mostrar(GtkFileChooserNative* dialogo, JSCValue* pedido, WebKitScriptMessag
 
 #ifdef VORLEN_AUTOMACAO
 // Test hooks (automation builds only). When VORLEN_TESTE_DIALOGOS names a file, each dialog
-// takes the next line of it as the user's answer instead of showing itself: a path, or an
-// empty line (or no line left) for Cancel. When VORLEN_TESTE_DIALOGOS_LOG names a file, each
+// takes the next line of it (counted from the program's start) as the user's answer instead
+// of showing itself: a path, or an empty line (or no line left) for Cancel. When VORLEN_TESTE_DIALOGOS_LOG names a file, each
 // dialog appends "kind, title, suggested name, filter name, extensions" to it, tab-separated
 // (the extensions joined by commas).
 void TEST_anotar_dialogo(const char* tipo, const std::string& titulo, const std::string& sugerido,
