@@ -109,6 +109,13 @@ export default function TelaKit({ painel, onPainel }) {
   const kit = painel.kit;
   const tituloDosNovos = useRef(null);
 
+  // The answer to a save lands under the steps, which ten cards can push out of sight: a
+  // failure nobody sees would pass for a success.
+  const retorno = useRef(null);
+  useEffect(() => {
+    if ((nota || erro) && !aberto) retorno.current?.scrollIntoView?.({ block: "nearest" });
+  }, [nota, erro, aberto]);
+
   // The cards take the place of the dialog: the keyboard lands on them, not back on the
   // button that opened it.
   useEffect(() => {
@@ -260,8 +267,10 @@ export default function TelaKit({ painel, onPainel }) {
         )}
       </div>
 
-      <NotaFeita texto={nota} />
-      {!aberto && <CaixaErro erro={erro} />}
+      <div className="kit-retorno" ref={retorno}>
+        <NotaFeita texto={nota} />
+        {!aberto && <CaixaErro erro={erro} />}
+      </div>
 
       {aberto && (
         <ModalNovoKit
