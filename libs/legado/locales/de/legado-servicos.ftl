@@ -55,7 +55,7 @@ servico-microsoft-nota = Der digitale Nachlass umfasst keine E-Mails in Outlook.
 servico-linkedin-nome = LinkedIn
 servico-linkedin-recurso = Antrag auf Gedenkzustand oder Schließung
 servico-linkedin-familia-1 = Jeder kann den Tod über das LinkedIn-Formular für verstorbene Mitglieder melden, mit dem Link zum Profil, dem Todesdatum und einer Traueranzeige. Das Profil wird dann in den Gedenkzustand versetzt.
-servico-linkedin-familia-2 = Schließen lassen kann das Konto nur, wer für den Nachlass handeln darf, und zwar mit einem gerichtlichen Dokument (etwa einem Erbschein, einem Testamentsvollstreckerzeugnis oder einem anderen Gerichtsbeschluss). Testamente, Vollmachten und Ausweise werden nicht angenommen. Niemand erhält Zugang zum Konto.
+servico-linkedin-familia-2 = Schließen lassen kann das Konto nur, wer für den Nachlass handeln darf, und zwar mit einem vom Gericht ausgestellten Dokument (etwa einem Erbschein, einem Testamentsvollstreckerzeugnis oder einem Gerichtsbeschluss). Testamente, Vollmachten und Ausweise werden nicht angenommen. Niemand erhält Zugang zum Konto.
 
 ## WhatsApp
 servico-whatsapp-nome = WhatsApp
