@@ -5,7 +5,7 @@ import Icone from "../componentes/Icone.jsx";
 import CabecalhoTela from "./CabecalhoTela.jsx";
 import EditorConta, { CONTA_NOVA } from "./EditorConta.jsx";
 import LinhaRegistro from "./LinhaRegistro.jsx";
-import { isolado, juntar } from "./juntar.js";
+import { direcaoDe, isolado, juntar } from "./juntar.js";
 
 const TODAS = "todas";
 const BOLINHAS = "••••••••";
@@ -21,7 +21,10 @@ export default function TelaContas({ painel, servicos, onPainel }) {
   const [filtro, setFiltro] = useState(TODAS);
   const { inv, leitura } = painel;
 
-  const nomeDe = (id) => inv.pessoas.find((p) => p.id === id)?.nome;
+  // First person of each id, looked up once per account of a list that may be long.
+  const pessoas = new Map();
+  for (const p of inv.pessoas) if (!pessoas.has(p.id)) pessoas.set(p.id, p.nome);
+  const nomeDe = (id) => pessoas.get(id);
   const visiveis = filtro === TODAS ? inv.contas : inv.contas.filter((c) => c.categoria === filtro);
 
   function alternar(id) {
@@ -134,7 +137,7 @@ function Detalhes({ conta, mostrada, onAlternar }) {
       {senha !== "" && mostrada && acesso !== "" && (
         <p>
           <span className="muted">{textoDaTela("con-acesso")}</span>{" "}
-          <bdi className="linhas">{acesso}</bdi>
+          <bdi className="linhas" dir={direcaoDe(acesso)}>{acesso}</bdi>
         </p>
       )}
       {custo !== "" && (
@@ -143,7 +146,7 @@ function Detalhes({ conta, mostrada, onAlternar }) {
         </p>
       )}
       {instrucoes !== "" && (
-        <p className="linhas" dir="auto">
+        <p className="linhas" dir={direcaoDe(instrucoes)}>
           {instrucoes}
         </p>
       )}

@@ -12,7 +12,7 @@ import CabecalhoTela from "./CabecalhoTela.jsx";
 import ErroDoEditor from "./ErroDoEditor.jsx";
 import LinhaRegistro from "./LinhaRegistro.jsx";
 import RodapeEditor from "./RodapeEditor.jsx";
-import { isolado } from "./juntar.js";
+import { direcaoDe, isolado } from "./juntar.js";
 import usarEdicao from "./usarEdicao.js";
 
 const MENSAGEM_NOVA = { id: "", para: "", titulo: "", texto: "" };
@@ -67,7 +67,7 @@ export default function TelaMensagens({ painel, onPainel }) {
                 }
                 onEditar={leitura ? undefined : () => setEditando({ ...m })}
               >
-                <p className={cortado === m.texto ? "linhas msg-texto" : "linhas msg-texto cortado"} dir="auto">
+                <p className={cortado === m.texto ? "linhas msg-texto" : "linhas msg-texto cortado"} dir={direcaoDe(m.texto)}>
                   {cortado}
                 </p>
               </LinhaRegistro>
