@@ -149,7 +149,7 @@ ini-nao-testamento = Vorlen Devevi ist kein Testament. Für Vermögen und Geld g
 ## Konten
 con-titulo = Jedes Konto, und was Ihre Familie damit tun soll
 con-titulo-leitura = Die Konten und was mit jedem zu tun ist
-con-lead = Beginnen Sie mit der wichtigsten E-Mail-Adresse und dem Handy: Damit kann die Familie fast alle anderen Konten wiederherstellen. Das Passwort ist freiwillig; Sie können auch nur notieren, wo es liegt.
+con-lead = Beginnen Sie mit der wichtigsten E-Mail-Adresse und dem Handy: Damit kann die Familie fast alle anderen Konten wiederherstellen. Das Passwort ist optional; Sie können auch nur notieren, wo es liegt.
 con-todas = Alle
 con-nenhuma = Noch keine Konten notiert.
 con-cuida = Zuständig: { $nome }
@@ -162,7 +162,7 @@ con-anotar = Konto notieren
 con-nova = Neues Konto
 con-nova-sub = Bleibt verschlüsselt im Tresor. Die Familie sieht es erst, wenn sie ihn mit den Karten öffnet.
 con-tipo = Art
-con-conhecido = Bekannter Dienst (freiwillig)
+con-conhecido = Bekannter Dienst (optional)
 con-conhecido-ajuda = Holt die offizielle Nachlassfunktion des Dienstes dazu.
 con-nenhum = Keiner
 con-nome-servico = Name des Dienstes
@@ -226,7 +226,7 @@ msg-escrever = Eine Botschaft schreiben
 msg-mensagem = Botschaft
 msg-para = An
 msg-para-todos = Für alle
-msg-titulo-campo = Titel (freiwillig)
+msg-titulo-campo = Titel (optional)
 msg-texto = Text
 
 ## Familien-Kit
