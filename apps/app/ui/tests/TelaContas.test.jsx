@@ -113,15 +113,15 @@ describe("account editor", () => {
 
   it("who takes care of it: a person's id, and null for nobody", async () => {
     const ponte = ponteQueSalva();
-    abrir([conta({ responsavel: "p2" })]);
-    expect(screen.getByText("cuida: Bia")).toBeTruthy();
-    fireEvent.click(botao("Editar"));
+    // The second account names a person who is gone: no "cuida" part.
+    abrir([conta({ responsavel: "p2" }), conta({ id: "c2", servico: "Banco", responsavel: "p7" })]);
+    expect(screen.getAllByText(/cuida:/).map((e) => e.textContent)).toEqual(["cuida: Bia"]);
+    fireEvent.click(screen.getAllByRole("button", { name: "Editar" })[0]);
     expect(campo("Quem cuida").value).toBe("p2");
     mudar("Quem cuida", "");
     fireEvent.click(botao("Salvar", dialogo()));
     await assentar();
     expect(ponte.args("salvar_conta")[0].conta.responsavel).toBeNull();
-    expect(screen.queryByText(/cuida:/)).toBeNull();
   });
 
   it.each([
