@@ -6,10 +6,11 @@
 //   cofre_grande criar <data folder> <password>
 //       writes <data folder>/cofres/<id>.legado and prints "id <id>" and "bytes <size>"
 //   cofre_grande abrir <data folder> <id> <password> <runs>
-//       per run, one line: "abrir <ms> ler <ms> derivar <ms> conteudo <ms> montar <ms>
+//       per run, one line: "abrir <ms> cpu <ms> ler <ms> derivar <ms> conteudo <ms> montar <ms>
 //       serializar <ms> painel <bytes>", with `abrir` the whole abrir_cofre command on a
 //       fresh state and the rest its steps timed apart
 #include <sodium.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -35,6 +36,14 @@ using Relogio = std::chrono::steady_clock;
 
 double ms_desde(Relogio::time_point inicio) {
   return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+}
+
+// The process's CPU time: beside the wall time, it shows how much of a run was spent
+// waiting for a processor on a busy machine.
+double cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // Fixed seed: every run of the script measures the same vault shape.
@@ -192,9 +201,11 @@ int abrir(std::string_view pasta_dados, std::string_view id, std::string_view se
     Estado estado;
     estado.pasta_dados = std::string(pasta_dados);
     tratar_comando(estado, "definir_idioma", R"({"codigo":"pt-BR"})");
+    const double cpu_inicio = cpu_ms();
     auto inicio = Relogio::now();
     auto resposta = tratar_comando(estado, "abrir_cofre", argumentos);
     const double total = ms_desde(inicio);
+    const double cpu = cpu_ms() - cpu_inicio;
     if (!resposta || !resposta->aceita) {
       std::fprintf(stderr, "abrir_cofre refused: %s\n", resposta ? resposta->json.c_str() : "?");
       return 1;
@@ -220,8 +231,8 @@ int abrir(std::string_view pasta_dados, std::string_view id, std::string_view se
     inicio = Relogio::now();
     const TextoSecreto json = serializar_painel(painel);
     const double serializar = ms_desde(inicio);
-    std::printf("abrir %.2f ler %.2f derivar %.2f conteudo %.2f montar %.2f serializar %.2f painel %zu\n",
-                total, ler, derivar, conteudo, montar, serializar, resposta->json.size());
+    std::printf("abrir %.2f cpu %.2f ler %.2f derivar %.2f conteudo %.2f montar %.2f serializar %.2f painel %zu\n",
+                total, cpu, ler, derivar, conteudo, montar, serializar, resposta->json.size());
     std::fflush(stdout);
   }
   return 0;
