@@ -130,6 +130,12 @@ class JanelaReal(unittest.TestCase):
         self.esperar(lambda: self.moldura()["lang"] == codigo)
 
     def capturar(self, nome):
+        # "pronto" comes with the frame; the screen inside it and the web fonts may follow.
+        self.esperar(lambda: self.s.executar(
+            "return document.fonts.status === 'loaded' &&"
+            " document.querySelector('.stage')?.textContent.trim().length > 0"))
+        self.s.executar_async("const fim = arguments[arguments.length - 1];"
+                              " requestAnimationFrame(() => requestAnimationFrame(() => fim(null)));")
         png = base64.b64decode(self.s.comando("GET", "/screenshot"))
         self.assertTrue(png.startswith(b"\x89PNG"))
         os.makedirs(ARTEFATOS, exist_ok=True)
