@@ -1,10 +1,8 @@
 """Journeys through the entrance and the home screen in the real window: create, lock and
 open; a family copy opened with cards; a forgotten password; Arabic and back.
 
-Run by CTest like test_janela.py: the program in VORLEN_BINARIO, artefacts in
-VORLEN_ARTEFATOS, fresh XDG folders for every program started.
+Run by CTest like test_janela.py, with the shared harness of janela_comum.py.
 """
-import base64
 import os
 import shutil
 import sys
@@ -12,110 +10,9 @@ import tempfile
 import time
 import unittest
 
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(__file__))
-import webdriver  # noqa: E402
-
-BINARIO = os.environ["VORLEN_BINARIO"]
-ARTEFATOS = os.environ.get("VORLEN_ARTEFATOS", tempfile.gettempdir())
-ELEMENTO = "element-6066-11e4-a52e-4f735466cecf"
-
-PONTE = """
-const fim = arguments[arguments.length - 1];
-window.webkit.messageHandlers.vorlen.postMessage(arguments[0])
-  .then((v) => fim(v), (e) => fim({ falhou: String(e) }));
-"""
-
-SENHA = "uma senha bem comprida"
-
-
-class Programa:
-    """One running program on its own data folders, driven through WebDriver."""
-
-    def __init__(self, pasta, dialogos=()):
-        self.pasta = pasta
-        env = dict(os.environ)
-        env["XDG_CONFIG_HOME"] = os.path.join(pasta, "config")
-        env["XDG_DATA_HOME"] = os.path.join(pasta, "data")
-        env.pop("APPDATA", None)
-        env["LANGUAGE"] = "pt_BR"
-        env["LANG"] = "pt_BR.UTF-8"
-        respostas = os.path.join(pasta, "dialogos.txt")
-        with open(respostas, "w", encoding="utf-8") as f:
-            f.write("".join(linha + "\n" for linha in dialogos))
-        env["VORLEN_TESTE_DIALOGOS"] = respostas
-        env["VORLEN_TESTE_DIALOGOS_LOG"] = os.path.join(pasta, "dialogos.log")
-        self.s = webdriver.Sessao(BINARIO, ["--automacao"], env=env)
-        self.esperar("return document.documentElement.dataset.pronto === 'sim'")
-
-    def fechar(self):
-        self.s.fechar()
-
-    def esperar(self, script, *args, segundos=20):
-        limite = time.time() + segundos
-        while time.time() < limite:
-            valor = self.s.executar(script, *args)
-            if valor:
-                return valor
-            time.sleep(0.1)
-        raise AssertionError("not reached in time: " + script)
-
-    def comando(self, nome, args=None):
-        resposta = self.s.executar_async(PONTE, {"tipo": "comando", "nome": nome, "args": args or {}})
-        if not resposta.get("ok"):
-            raise AssertionError(f"{nome} refused: {resposta}")
-        return resposta["valor"]
-
-    def elemento(self, css):
-        return self.s.comando("POST", "/element", {"using": "css selector", "value": css})[ELEMENTO]
-
-    def botao(self, texto):
-        """The visible button whose text (or aria-label) is exactly `texto`."""
-        return self.esperar(
-            """
-            const [texto] = arguments;
-            const b = [...document.querySelectorAll('button')].find((b) =>
-              (b.textContent.trim() === texto || b.getAttribute('aria-label') === texto));
-            return b || null;
-            """, texto)[ELEMENTO]
-
-    def clicar(self, texto):
-        self.s.comando("POST", f"/element/{self.botao(texto)}/click", {})
-
-    def campo(self, rotulo):
-        """The input labelled `rotulo` (by its label element or its aria-label)."""
-        return self.esperar(
-            """
-            const [rotulo] = arguments;
-            const l = [...document.querySelectorAll('label')].find((l) => l.textContent.trim() === rotulo);
-            return (l && document.getElementById(l.htmlFor)) ||
-              document.querySelector(`input[aria-label="${rotulo}"]`);
-            """, rotulo)[ELEMENTO]
-
-    def digitar(self, rotulo, texto):
-        self.s.comando("POST", f"/element/{self.campo(rotulo)}/value", {"text": texto})
-
-    def valor(self, rotulo):
-        return self.s.executar("return arguments[0].value", {ELEMENTO: self.campo(rotulo)})
-
-    def texto(self, css):
-        return self.s.executar("return document.querySelector(arguments[0])?.textContent ?? null", css)
-
-    def idioma(self, codigo):
-        opcao = self.elemento(f'.titlebar select option[value="{codigo}"]')
-        self.s.comando("POST", f"/element/{opcao}/click", {})
-        self.esperar("return document.documentElement.lang === arguments[0]", codigo)
-
-    def tema(self, tema):
-        self.s.executar("localStorage.setItem('tema', arguments[0]); location.reload(); return 1", tema)
-        time.sleep(0.3)
-        self.esperar("return document.documentElement.dataset.pronto === 'sim'")
-
-    def foto(self, nome):
-        time.sleep(0.4)
-        png = base64.b64decode(self.s.comando("GET", "/screenshot"))
-        os.makedirs(ARTEFATOS, exist_ok=True)
-        with open(os.path.join(ARTEFATOS, nome + ".png"), "wb") as f:
-            f.write(png)
+from janela_comum import ELEMENTO, SENHA, Programa  # noqa: E402
 
 
 class Entrada(unittest.TestCase):
