@@ -291,6 +291,9 @@ class Registros(unittest.TestCase):
         p.foto(f"registros-contas-{sufixo}")
         p.s.executar("document.querySelector('.stage').scrollTop = 1e6; return 1")
         p.foto(f"registros-contas-fim-{sufixo}")
+        # Rows out of sight are not drawn, so the first one is brought back before its click.
+        p.s.executar("document.querySelector('.stage').scrollTop = 0; return 1")
+        time.sleep(0.3)
         if dono:
             p.s.clicar(".registro .btn-icone")
             p.esperar(DIALOGO)
