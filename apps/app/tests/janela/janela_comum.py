@@ -31,7 +31,9 @@ SENHA = "uma senha bem comprida"
 class Programa:
     """One running program on its own folders, driven through WebDriver."""
 
-    def __init__(self, pasta, dialogos=()):
+    def __init__(self, pasta, dialogos=(), ambiente=None):
+        """Starts the program on `pasta`'s folders (so a second start finds the first one's
+        local storage). `ambiente`: environment variables to add, None removing one."""
         self.pasta = pasta
         bin_ = os.path.join(pasta, "bin")
         os.makedirs(bin_, exist_ok=True)
@@ -45,11 +47,17 @@ class Programa:
             f.write("".join(linha + "\n" for linha in dialogos))
         self.registro = os.path.join(pasta, "dialogos.log")
         env = dict(os.environ)
-        for nome in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "APPDATA"):
+        for nome in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "APPDATA", "GTK_THEME",
+                     "VORLEN_LEGACY_IDIOMA"):
             env.pop(nome, None)
         env.update(XDG_CONFIG_HOME=os.path.join(pasta, "config"), XDG_DATA_HOME=os.path.join(pasta, "data"),
                    PATH=bin_ + os.pathsep + env.get("PATH", "/usr/bin:/bin"), LANG="pt_BR.UTF-8",
                    VORLEN_TESTE_DIALOGOS=self.respostas, VORLEN_TESTE_DIALOGOS_LOG=self.registro)
+        for nome, valor in (ambiente or {}).items():
+            if valor is None:
+                env.pop(nome, None)
+            else:
+                env[nome] = valor
         self.s = webdriver.Sessao(BINARIO, ["--automacao"], env=env)
         self.esperar("return document.documentElement.dataset.pronto === 'sim'")
 

@@ -1,11 +1,10 @@
-"""The real program in a real window under a virtual X server, driven through WebDriver.
+"""The real program in a real window under a virtual X server, driven through WebDriver:
+the shell, the bridge, the automation build's seams and the page's frame (language, theme,
+idle lock, close), with screenshots of the frame.
 
-Run by CTest with the program's path in VORLEN_BINARIO and a folder for artefacts (the
-frame's screenshots) in VORLEN_ARTEFATOS. Each test gets fresh XDG folders, so nothing of
-the user's is touched, and a stand-in `xdg-open` first in PATH that only logs its
-arguments, so nothing is opened on the machine.
+Run by CTest with the program's path in VORLEN_BINARIO and a folder for artefacts in
+VORLEN_ARTEFATOS. Each test starts the program on folders of its own (janela_comum).
 """
-import base64
 import os
 import shutil
 import sys
@@ -13,22 +12,11 @@ import tempfile
 import time
 import unittest
 
-sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(__file__))
-import webdriver  # noqa: E402
+from janela_comum import PONTE, Programa, webdriver  # noqa: E402
 
-BINARIO = os.environ["VORLEN_BINARIO"]
-ARTEFATOS = os.environ.get("VORLEN_ARTEFATOS", tempfile.gettempdir())
 TELAS = os.path.join(os.path.dirname(__file__), "..", "..", "ui", "locales")
 CODIGOS = ["pt-BR", "pt-PT", "en", "es", "fr", "de", "it", "ja", "ar"]
-
-# Calls one message of the bridge and hands back {ok, valor} of the envelope, or the
-# rejection's text when the bridge itself failed.
-PONTE = """
-const fim = arguments[arguments.length - 1];
-window.webkit.messageHandlers.vorlen.postMessage(arguments[0])
-  .then((v) => fim(v), (e) => fim({ falhou: String(e) }));
-"""
 
 PRONTO = "return document.documentElement.dataset.pronto === 'sim'"
 
@@ -72,44 +60,24 @@ def texto_da_tela(codigo, chave):
 class JanelaReal(unittest.TestCase):
     def setUp(self):
         self.pasta = tempfile.mkdtemp(prefix="vorlen-janela-")
-        self.bin = os.path.join(self.pasta, "bin")
-        os.makedirs(self.bin)
-        self.aberturas = os.path.join(self.pasta, "xdg-open.log")
-        abridor = os.path.join(self.bin, "xdg-open")
-        with open(abridor, "w") as f:
-            f.write(f'#!/bin/sh\nprintf "%s\\n" "$*" >> "{self.aberturas}"\n')
-        os.chmod(abridor, 0o755)
         self.marcas = os.path.join(self.pasta, "marcas")
-        self.s = None
+        self.p = None
         self.iniciar()
 
     def tearDown(self):
-        if self.s:
-            self.s.fechar()
+        if self.p:
+            self.p.fechar()
         shutil.rmtree(self.pasta, ignore_errors=True)
 
-    def iniciar(self, **ambiente):
+    def iniciar(self, dialogos=(), **ambiente):
         """(Re)starts the program on this test's folders (so local storage carries over) and
         waits until the frame is drawn. The user's language is pt_BR unless `ambiente` (extra
         environment variables; None removes one) says otherwise."""
-        if self.s:
-            self.s.fechar()
-            self.s = None
-        env = dict(os.environ)
-        for nome in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "GTK_THEME", "APPDATA",
-                     "VORLEN_LEGACY_IDIOMA", "VORLEN_TESTE_DIALOGOS", "VORLEN_TESTE_DIALOGOS_LOG"):
-            env.pop(nome, None)
-        env.update(XDG_CONFIG_HOME=os.path.join(self.pasta, "config"),
-                   XDG_DATA_HOME=os.path.join(self.pasta, "data"),
-                   PATH=self.bin + os.pathsep + env.get("PATH", "/usr/bin:/bin"),
-                   LANG="pt_BR.UTF-8", VORLEN_MARCAS=self.marcas)
-        for nome, valor in ambiente.items():
-            if valor is None:
-                env.pop(nome, None)
-            else:
-                env[nome] = valor
-        self.s = webdriver.Sessao(BINARIO, ["--automacao"], env=env)
-        self.esperar(lambda: self.s.executar(PRONTO))
+        if self.p:
+            self.p.fechar()
+            self.p = None
+        self.p = Programa(self.pasta, dialogos, dict(ambiente, VORLEN_MARCAS=self.marcas))
+        self.s = self.p.s
 
     def esperar(self, condicao, segundos=20):
         limite = time.time() + segundos
@@ -125,10 +93,6 @@ class JanelaReal(unittest.TestCase):
     def moldura(self):
         return self.s.executar(MOLDURA)
 
-    def escolher_idioma(self, codigo):
-        self.s.clicar(f'.titlebar select option[value="{codigo}"]')
-        self.esperar(lambda: self.moldura()["lang"] == codigo)
-
     def capturar(self, nome):
         # "pronto" comes with the frame; the screen inside it and the web fonts may follow.
         self.esperar(lambda: self.s.executar(
@@ -136,11 +100,7 @@ class JanelaReal(unittest.TestCase):
             " document.querySelector('.stage')?.textContent.trim().length > 0"))
         self.s.executar_async("const fim = arguments[arguments.length - 1];"
                               " requestAnimationFrame(() => requestAnimationFrame(() => fim(null)));")
-        png = base64.b64decode(self.s.comando("GET", "/screenshot"))
-        self.assertTrue(png.startswith(b"\x89PNG"))
-        os.makedirs(ARTEFATOS, exist_ok=True)
-        with open(os.path.join(ARTEFATOS, nome), "wb") as f:
-            f.write(png)
+        self.p.foto(nome)
 
     # The shell and the bridge.
 
@@ -229,11 +189,8 @@ class JanelaReal(unittest.TestCase):
             self.assertEqual(f.read().splitlines()[1].split(" ")[0], "outra")
 
     def test_dialogos_respondidos_pelo_roteiro(self):
-        roteiro = os.path.join(self.pasta, "roteiro")
-        registro = os.path.join(self.pasta, "dialogos.log")
-        with open(roteiro, "w") as f:
-            f.write("/casa/copia de Ana.legado\n\n/casa/paginas/cartoes\n/casa/guia.html\n")
-        self.iniciar(VORLEN_TESTE_DIALOGOS=roteiro, VORLEN_TESTE_DIALOGOS_LOG=registro)
+        self.iniciar(dialogos=["/casa/copia de Ana.legado", "", "/casa/paginas/cartoes",
+                               "/casa/guia.html"])
         abrir = {"tipo": "abrir_arquivo", "titulo": "Escolher", "filtro": "Legado",
                  "extensoes": ["legado"]}
         salvar = {"tipo": "salvar_arquivo", "titulo": "Salvar cartões",
@@ -246,8 +203,7 @@ class JanelaReal(unittest.TestCase):
             "/casa/guia.html",
             None,                                  # no lines left: Cancel
         ])
-        with open(registro, encoding="utf-8") as f:
-            linhas = [linha.split("\t") for linha in f.read().splitlines()]
+        linhas = [linha.split("\t") for linha in self.p.linhas(self.p.registro)]
         self.assertEqual(linhas, [["abrir", "Escolher", "", "Legado", "legado"]]
                          + [["salvar", "Salvar cartões", "Casa RioSul.html", "Página", "html"]] * 3
                          + [["abrir", "Escolher", "", "Legado", "legado"]])
@@ -255,8 +211,8 @@ class JanelaReal(unittest.TestCase):
     def test_abridor_do_sistema_substituido(self):
         url = "https://vorlendevevi.com/ajuda"
         self.assertEqual(self.comando("abrir_link", {"url": url}), {"ok": True, "valor": None})
-        self.esperar(lambda: os.path.exists(self.aberturas))
-        with open(self.aberturas) as f:
+        self.esperar(lambda: os.path.exists(self.p.aberturas))
+        with open(self.p.aberturas) as f:
             self.assertEqual(f.read(), url + "\n")
 
     # The frame.
@@ -273,7 +229,7 @@ class JanelaReal(unittest.TestCase):
         self.assertEqual(m["posicoes"][-1][1], m["largura"])
         self.assertEqual(m["barra"], 40)
         self.assertIsNone(m["idioma_guardado"])
-        self.capturar("moldura-clara.png")
+        self.capturar("moldura-clara")
 
     def test_idioma_do_sistema(self):
         # The web view is told the user's languages, so the page starts in the first one
@@ -285,7 +241,7 @@ class JanelaReal(unittest.TestCase):
         self.assertIsNone(m["idioma_guardado"])
 
     def test_arabe_e_volta_guardado_entre_inicios(self):
-        self.escolher_idioma("ar")
+        self.p.idioma("ar")
         m = self.moldura()
         self.assertEqual((m["lang"], m["dir"], m["idioma_guardado"]), ("ar", "rtl", "ar"))
         self.assertEqual(m["seletor"], texto_da_tela("ar", "tb-idioma"))
@@ -295,13 +251,13 @@ class JanelaReal(unittest.TestCase):
         # Right to left, the bar is mirrored: close sits at the left end.
         self.assertEqual(m["posicoes"][-1][0], 0)
         self.assertLess(m["posicoes"][-1][0], m["posicoes"][-3][0])
-        self.capturar("moldura-ar.png")
+        self.capturar("moldura-ar")
 
         self.iniciar()
         m = self.moldura()
         self.assertEqual((m["lang"], m["dir"], m["idioma"]), ("ar", "rtl", "ar"))
 
-        self.escolher_idioma("pt-BR")
+        self.p.idioma("pt-BR")
         m = self.moldura()
         self.assertEqual((m["dir"], m["seletor"], m["idioma_guardado"]), ("ltr", "Idioma", "pt-BR"))
         self.assertEqual(m["botoes"][-1], "Fechar")
@@ -314,7 +270,7 @@ class JanelaReal(unittest.TestCase):
         m = self.moldura()
         self.assertEqual((m["preferencia_escura"], m["escuro"], m["claro"]), (True, True, False))
         self.assertIsNone(m["tema_guardado"])
-        self.capturar("moldura-escura.png")
+        self.capturar("moldura-escura")
 
         self.s.clicar('.titlebar button[aria-label="Tema claro/escuro"]')
         self.esperar(lambda: self.moldura()["claro"])
@@ -340,7 +296,7 @@ class JanelaReal(unittest.TestCase):
         self.assertIn("Trancar", self.moldura()["botoes"])
         self.assertTrue(self.s.executar("return !!document.querySelector('.rail')"))
         time.sleep(0.3)
-        self.capturar("moldura-com-cofre.png")
+        self.capturar("moldura-com-cofre")
 
         ocioso = "vorlenTeste.avancarRelogio(arguments[0]); vorlenTeste.verificarOcioso(); return null"
         self.s.executar(ocioso, 590000)
