@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState } from "react";
 import { CircleCheck, Clock, FolderOpen, HeartHandshake, Printer } from "lucide-react";
 import * as comandos from "../comandos.js";
-import { localeAtual, mostrarDia, textoDaTela } from "../textos.js";
+import { idiomaAtual, localeAtual, mostrarDia, textoDaTela } from "../textos.js";
 import Botao from "../componentes/Botao.jsx";
 import CaixaErro from "../componentes/CaixaErro.jsx";
 import Icone from "../componentes/Icone.jsx";
@@ -43,6 +43,9 @@ function CodigoDoCartao({ texto }) {
   );
 }
 
+// Japanese runs sentences on without a blank after "。".
+const entreFrases = () => (idiomaAtual() === "ja" ? "" : " ");
+
 function EstadoDoKit({ painel }) {
   const { kit, kit_desatualizado: velho } = painel;
   return (
@@ -51,10 +54,12 @@ function EstadoDoKit({ painel }) {
       <div>
         <h2>{textoDaTela("kit-estado-titulo", { kit: kit.id, minimo: kit.minimo, total: kit.total })}</h2>
         <p>
-          {textoDaTela("kit-feito-em", { data: mostrarDia(kit.criado) })}{" "}
+          {textoDaTela("kit-feito-em", { data: mostrarDia(kit.criado) })}
+          {entreFrases()}
           {kit.copia_em != null
             ? textoDaTela("kit-ultima-copia", { data: mostrarDia(kit.copia_em) })
-            : textoDaTela("kit-sem-copia")}{" "}
+            : textoDaTela("kit-sem-copia")}
+          {entreFrases()}
           {textoDaTela(velho ? "kit-copia-velha" : "kit-copia-em-dia")}
         </p>
       </div>
