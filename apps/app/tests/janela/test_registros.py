@@ -35,6 +35,9 @@ def ir(p, tela):
     """A rail entry by its screen id (the family's rail has fewer entries)."""
     p.s.clicar(f'.rail .nav-b[data-tela="{tela}"]')
     p.esperar("return document.querySelector('.stage .' + arguments[0]) !== null", tela)
+    # Rows are laid out in the frame after they appear (rows out of sight never are).
+    p.esperar("""const t = document.querySelector('.stage .registro-titulo');
+                 return !t || t.getBoundingClientRect().width > 0""")
 
 
 def salvar_no_editor(p):

@@ -5,6 +5,7 @@ import Icone from "../componentes/Icone.jsx";
 import CabecalhoTela from "./CabecalhoTela.jsx";
 import EditorConta, { CONTA_NOVA } from "./EditorConta.jsx";
 import LinhaRegistro from "./LinhaRegistro.jsx";
+import ListaRegistros from "./ListaRegistros.jsx";
 import { direcaoDe, isolado, juntar } from "./juntar.js";
 
 const TODAS = "todas";
@@ -76,7 +77,7 @@ export default function TelaContas({ painel, servicos, onPainel }) {
       {visiveis.length === 0 ? (
         <p className="vazio">{textoDaTela("con-nenhuma")}</p>
       ) : (
-        <ul className="cartao lista-registros">
+        <ListaRegistros quantos={visiveis.length}>
           {visiveis.map((conta, i) => (
             <LinhaRegistro
               key={`${conta.id}-${i}`}
@@ -90,7 +91,7 @@ export default function TelaContas({ painel, servicos, onPainel }) {
               <Detalhes conta={conta} mostrada={mostradas.has(conta.id)} onAlternar={() => alternar(conta.id)} />
             </LinhaRegistro>
           ))}
-        </ul>
+        </ListaRegistros>
       )}
 
       {!leitura && (

@@ -8,6 +8,7 @@ import Modal from "../componentes/Modal.jsx";
 import CabecalhoTela from "./CabecalhoTela.jsx";
 import ErroDoEditor from "./ErroDoEditor.jsx";
 import LinhaRegistro from "./LinhaRegistro.jsx";
+import ListaRegistros from "./ListaRegistros.jsx";
 import RodapeEditor from "./RodapeEditor.jsx";
 import { isolado, juntar } from "./juntar.js";
 import usarEdicao from "./usarEdicao.js";
@@ -33,7 +34,7 @@ export default function TelaDocumentos({ painel, onPainel }) {
       {inv.documentos.length === 0 ? (
         <p className="vazio">{textoDaTela("doc-nenhum")}</p>
       ) : (
-        <ul className="cartao lista-registros">
+        <ListaRegistros quantos={inv.documentos.length}>
           {inv.documentos.map((d, i) => (
             <LinhaRegistro
               key={`${d.id}-${i}`}
@@ -43,7 +44,7 @@ export default function TelaDocumentos({ painel, onPainel }) {
               onEditar={leitura ? undefined : () => setEditando({ ...d })}
             />
           ))}
-        </ul>
+        </ListaRegistros>
       )}
 
       {!leitura && (

@@ -11,6 +11,7 @@ import usarAcao from "../componentes/usarAcao.js";
 import CabecalhoTela from "./CabecalhoTela.jsx";
 import ErroDoEditor from "./ErroDoEditor.jsx";
 import LinhaRegistro from "./LinhaRegistro.jsx";
+import ListaRegistros from "./ListaRegistros.jsx";
 import RodapeEditor from "./RodapeEditor.jsx";
 import { direcaoDe, isolado } from "./juntar.js";
 import usarEdicao from "./usarEdicao.js";
@@ -47,7 +48,7 @@ export default function TelaMensagens({ painel, onPainel }) {
       {inv.mensagens.length === 0 ? (
         <p className="vazio">{textoDaTela("msg-nenhuma")}</p>
       ) : (
-        <ul className="cartao lista-registros">
+        <ListaRegistros quantos={inv.mensagens.length}>
           {inv.mensagens.map((m, i) => {
             const cortado = leitura ? m.texto : cortar(m.texto);
             return (
@@ -73,7 +74,7 @@ export default function TelaMensagens({ painel, onPainel }) {
               </LinhaRegistro>
             );
           })}
-        </ul>
+        </ListaRegistros>
       )}
 
       {!leitura && (

@@ -8,6 +8,7 @@ import Modal from "../componentes/Modal.jsx";
 import CabecalhoTela from "./CabecalhoTela.jsx";
 import ErroDoEditor from "./ErroDoEditor.jsx";
 import LinhaRegistro from "./LinhaRegistro.jsx";
+import ListaRegistros from "./ListaRegistros.jsx";
 import RodapeEditor from "./RodapeEditor.jsx";
 import { isolado, juntar } from "./juntar.js";
 import usarEdicao from "./usarEdicao.js";
@@ -30,7 +31,7 @@ export default function TelaPessoas({ painel, onPainel }) {
       {inv.pessoas.length === 0 ? (
         <p className="vazio">{textoDaTela("pes-ninguem")}</p>
       ) : (
-        <ul className="cartao lista-registros">
+        <ListaRegistros quantos={inv.pessoas.length}>
           {inv.pessoas.map((p, i) => (
             <LinhaRegistro
               key={`${p.id}-${i}`}
@@ -41,7 +42,7 @@ export default function TelaPessoas({ painel, onPainel }) {
               onEditar={leitura ? undefined : () => setEditando({ ...p })}
             />
           ))}
-        </ul>
+        </ListaRegistros>
       )}
 
       {!leitura && (
