@@ -12,7 +12,8 @@ const dialogo = () => screen.getByRole("dialog");
 const campo = (rotulo) => within(dialogo()).getByLabelText(rotulo);
 const mudar = (rotulo, valor) => fireEvent.change(campo(rotulo), { target: { value: valor } });
 const botao = (nome, onde = document.body) => within(onde).getByRole("button", { name: nome });
-const sugestoes = () => [...document.querySelectorAll(".sugestao")].map((b) => b.textContent);
+// Each suggestion chip as it reads: "+ " and the text.
+const sugestoes = () => [...document.querySelectorAll(".sugestao")].map((b) => `+ ${b.lastChild.textContent}`);
 
 const pessoa = (id, nome, mudancas = {}) => ({ id, nome, relacao: "", contato: "", guardiao: false, notas: "", ...mudancas });
 
@@ -24,7 +25,7 @@ describe("documents", () => {
     montar(TelaDocumentos, painelCom());
     expect(screen.getByText("Nenhum documento anotado.")).toBeTruthy();
     expect(sugestoes()).toHaveLength(8);
-    fireEvent.click(botao("+ Apólice de seguro de vida"));
+    fireEvent.click(botao("Apólice de seguro de vida"));
     expect(campo("Documento ou bem").value).toBe("Apólice de seguro de vida");
     expect(document.activeElement).toBe(campo("Documento ou bem"));
     mudar("Onde está", "Gaveta do escritório");

@@ -59,8 +59,8 @@ export default function TelaDocumentos({ painel, onPainel }) {
             <div className="sugestoes">
               {sugestoes.map((s) => (
                 <button key={s} type="button" className="sugestao" onClick={() => setEditando(novoDocumento(s))}>
-                  {"+ "}
-                  {s}
+                  <span aria-hidden="true">+</span>
+                  <span>{s}</span>
                 </button>
               ))}
             </div>
