@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "corpos.h"
+#include "legado/arquivos.h"
 #include "legado/escritor_json.h"
 #include "legado/idioma.h"
 #include "legado/passos.h"
@@ -35,8 +36,9 @@ bool endereco_permitido(std::string_view url) {
 }
 
 // A page: an existing regular file (links followed) whose name ends in ".html" in any
-// case, the dot not being the name's first character.
+// case, the dot not being the name's first character. A path with a NUL names no file.
 bool e_pagina(const std::string& caminho) {
+  if (!conferir_caminho(caminho)) return false;
   struct stat st;
   if (stat(caminho.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   const auto barra = caminho.rfind('/');

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "legado/arquivos.h"
 #include "legado/erro.h"
 
 extern char** environ;
@@ -26,6 +27,8 @@ std::string texto_do_erro(int numero) { return std::get<Disco>(erro_de_disco(num
 void trocar_abridor(std::string programa) { abridor() = std::move(programa); }
 
 std::optional<std::string> abrir_no_sistema(std::string_view alvo) {
+  // The opener would get only the part before a NUL: something other than what was checked.
+  if (auto ok = conferir_caminho(alvo); !ok) return std::get<Disco>(ok.error()).mensagem;
   std::string programa = abridor();
   std::string argumento(alvo);
   char* argv[] = {programa.data(), argumento.data(), nullptr};

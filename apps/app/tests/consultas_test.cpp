@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "apoio.h"
 #include "comandos.h"
 #include "estado.h"
 #include "legado/idioma.h"
@@ -63,7 +64,10 @@ class Consultas : public ::testing::Test {
 };
 
 TEST_F(Consultas, NomeDesconhecidoNaoETratado) {
-  for (const char* nome : {"Sobre", "sobre ", "sobr", "", "nada"}) {
+  using namespace std::string_view_literals;
+  // A NUL is a byte of the name like any other: "sobre\0xyz" is not "sobre".
+  for (const std::string_view nome :
+       {"Sobre"sv, "sobre "sv, "sobr"sv, ""sv, "nada"sv, "sobre\0xyz"sv, "\0sobre"sv, "sobre\0"sv}) {
     EXPECT_FALSE(tratar_comando(estado, nome, "{}").has_value()) << nome;
   }
   const auto r = repassar_comando(estado, "Sobre", "{}");
@@ -182,6 +186,24 @@ TEST_F(Consultas, SoPaginasHtmlSaoAbertas) {
   const auto r = chamar("abrir_pagina", "{\"caminho\":\"" + pasta + "/guia.HTML\"}");
   EXPECT_TRUE(r.aceita);
   EXPECT_EQ(aberto(), "1\n" + pasta + "/guia.HTML");
+}
+
+// The system reads a path only up to a NUL, so "evil.sh\0.html" would pass the extension
+// check and hand evil.sh to the opener. Such a path is not a page, wherever the NUL is.
+TEST_F(Consultas, CaminhoComNulNaoEPagina) {
+  std::ofstream(pasta + "/evil.sh") << "x";
+  std::ofstream(pasta + "/evil.desktop") << "x";
+  std::ofstream(pasta + "/guia.html") << "x";
+  const std::string nul(1, '\0');
+  for (const std::string& caminho :
+       {"/etc/passwd" + nul + ".html", pasta + "/evil.sh" + nul + ".html",
+        pasta + "/evil.desktop" + nul + "x.html", nul + pasta + "/guia.html",
+        pasta + "/guia.html" + nul}) {
+    const auto r = chamar("abrir_pagina", "{\"caminho\":" + teste::json_texto(caminho) + "}");
+    EXPECT_FALSE(r.aceita);
+    EXPECT_EQ(r.json, teste::json_texto("não é uma página do app: " + caminho));
+  }
+  EXPECT_EQ(aberto(), "");
 }
 
 }  // namespace

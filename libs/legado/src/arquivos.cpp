@@ -63,16 +63,28 @@ std::string candidato(const Partes& p, unsigned long k) {
   return c;
 }
 
-}  // namespace
-
-std::string caminho_livre(std::string_view caminho) {
-  std::string inteiro(caminho);
-  if (!existe_algo(inteiro)) return inteiro;
-  const Partes p = separar(caminho);
-  for (unsigned long k = 2;; ++k) {
+// The first numbered name from `k` on at which nothing exists; `k` is left at its number.
+Resultado<std::string> numerado_livre(const Partes& p, unsigned long& k) {
+  for (; k <= ultimo_nome_numerado; ++k) {
     std::string c = candidato(p, k);
     if (!existe_algo(c)) return c;
   }
+  return std::unexpected(erro_de_disco(EEXIST));
+}
+
+}  // namespace
+
+Resultado<void> conferir_caminho(std::string_view caminho) {
+  if (caminho.find('\0') != std::string_view::npos) return std::unexpected(erro_de_disco(EINVAL));
+  return {};
+}
+
+Resultado<std::string> caminho_livre(std::string_view caminho) {
+  if (auto ok = conferir_caminho(caminho); !ok) return std::unexpected(std::move(ok.error()));
+  std::string inteiro(caminho);
+  if (!existe_algo(inteiro)) return inteiro;
+  unsigned long k = 2;
+  return numerado_livre(separar(caminho), k);
 }
 
 int escrever_tudo(int fd, std::string_view bytes) noexcept {
@@ -88,19 +100,20 @@ int escrever_tudo(int fd, std::string_view bytes) noexcept {
 }
 
 Resultado<std::string> gravar_arquivo_novo(std::string_view caminho, std::string_view bytes) {
-  std::string alvo = caminho_livre(caminho);
+  auto alvo = caminho_livre(caminho);
+  if (!alvo) return alvo;
   const Partes p = separar(caminho);
   unsigned long k = 1;
   int fd;
   for (;;) {
-    fd = ::open(alvo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    fd = ::open(alvo->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) break;
     if (errno == EINTR) continue;
     if (errno != EEXIST) return std::unexpected(erro_de_disco());
     // Something appeared at the chosen name since it was chosen: take the next free one.
-    do {
-      alvo = candidato(p, ++k);
-    } while (existe_algo(alvo));
+    ++k;
+    alvo = numerado_livre(p, k);
+    if (!alvo) return alvo;
   }
   int falha = escrever_tudo(fd, bytes);
   if (falha == 0 && ::fsync(fd) != 0) falha = errno;
@@ -110,6 +123,7 @@ Resultado<std::string> gravar_arquivo_novo(std::string_view caminho, std::string
 }
 
 Resultado<void> criar_pastas(std::string_view pasta) {
+  if (auto ok = conferir_caminho(pasta); !ok) return ok;
   std::string parcial;
   std::size_t i = 0;
   while (i <= pasta.size()) {

@@ -45,6 +45,7 @@ class Descritor {
 int erro_de_tipo(mode_t modo) { return S_ISDIR(modo) ? EISDIR : EINVAL; }
 
 Resultado<std::string> ler_arquivo_regular(const std::string& caminho) {
+  if (auto ok = conferir_caminho(caminho); !ok) return std::unexpected(std::move(ok.error()));
   // Look before opening, so that a device is never opened at all; the descriptor is
   // checked again below in case the path changed in between.
   struct stat st;
@@ -149,6 +150,7 @@ Resultado<Cofre> ler_cofre(std::string_view caminho) {
 }
 
 Resultado<void> gravar_cofre(const Cofre& cofre, std::string_view caminho) {
+  if (auto ok = conferir_caminho(caminho); !ok) return ok;
   const std::string alvo(caminho);
   const std::string pasta = pasta_de(caminho);
   if (auto ok = criar_pastas(pasta); !ok) return ok;

@@ -2,10 +2,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +95,51 @@ TEST_F(PastaTemporaria, GravarNovoEmPastaInexistenteDaDisco) {
   ASSERT_FALSE(gravado.has_value());
   ASSERT_TRUE(std::holds_alternative<Disco>(gravado.error()));
   EXPECT_TRUE(std::get<Disco>(gravado.error()).mensagem.ends_with("(os error 2)"));
+}
+
+// The system reads a path only up to a NUL, so such a text would name another file (or
+// every numbered name the same one, and caminho_livre would never end). Each helper that
+// takes a path refuses it before it looks at or touches anything.
+TEST_F(PastaTemporaria, CaminhoComNulNaoNomeiaNada) {
+  criar("guia");
+  const std::string nul(1, '\0');
+  const std::string casos[] = {
+      nul + pasta + "/novo.html",          // at the start
+      pasta + "/guia" + nul + ".html",     // in the middle, the part before it exists
+      pasta + "/novo" + nul + ".html",     // in the middle, the part before it is free
+      pasta + "/novo.html" + nul,          // at the end
+  };
+  const std::string invalido = erro_para_json(erro_de_disco(EINVAL));
+  for (const auto& caso : casos) {
+    const auto livre = caminho_livre(caso);
+    ASSERT_FALSE(livre.has_value()) << *livre;
+    EXPECT_EQ(erro_para_json(livre.error()), invalido);
+    const auto gravado = gravar_arquivo_novo(caso, "x");
+    ASSERT_FALSE(gravado.has_value()) << *gravado;
+    EXPECT_EQ(erro_para_json(gravado.error()), invalido);
+    const auto pastas = criar_pastas(caso);
+    ASSERT_FALSE(pastas.has_value());
+    EXPECT_EQ(erro_para_json(pastas.error()), invalido);
+  }
+  std::vector<std::string> nomes;
+  for (const auto& entrada : std::filesystem::directory_iterator(pasta)) {
+    nomes.push_back(entrada.path().filename());
+  }
+  EXPECT_EQ(nomes, std::vector<std::string>{"guia"});
+}
+
+TEST_F(PastaTemporaria, CaminhoLivreTerminaComTodosOsNomesTomados) {
+  criar("x.html");
+  for (unsigned long k = 2; k <= ultimo_nome_numerado; ++k) {
+    const std::string nome = pasta + "/x (" + std::to_string(k) + ").html";
+    ASSERT_EQ(::close(::open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600)), 0) << nome;
+  }
+  const auto livre = caminho_livre(pasta + "/x.html");
+  ASSERT_FALSE(livre.has_value()) << *livre;
+  EXPECT_EQ(erro_para_json(livre.error()), erro_para_json(erro_de_disco(EEXIST)));
+  const auto gravado = gravar_arquivo_novo(pasta + "/x.html", "novo");
+  ASSERT_FALSE(gravado.has_value()) << *gravado;
+  EXPECT_EQ(erro_para_json(gravado.error()), erro_para_json(erro_de_disco(EEXIST)));
 }
 
 TEST_F(PastaTemporaria, CriarPastasFazOCaminhoTodoComModo0700) {

@@ -235,6 +235,33 @@ TEST(LerCofre, SoArquivoComumEDiscoParaOResto) {
   EXPECT_TRUE(ler_cofre(elo).has_value());
 }
 
+// The system reads a path only up to a NUL: "<vault>\0x" would open <vault>.
+TEST(LerCofre, CaminhoComNulRecusadoSemLerNemGravar) {
+  PastaTemporaria pasta;
+  const std::string nul(1, '\0');
+  const std::string vault = pasta / "cofre.legado";
+  const std::string antes = ler_tudo(fixture("cofre-pequeno.legado"));
+  escrever(vault, antes);
+  const std::string casos[] = {nul + vault, vault + nul + ".x", vault + nul,
+                               pasta / "novo" + nul + "/x.legado"};
+  const auto cofre = ler_cofre(vault);
+  ASSERT_TRUE(cofre.has_value());
+  for (const auto& caso : casos) {
+    const auto lido = ler_cofre(caso);
+    ASSERT_FALSE(lido.has_value()) << caso;
+    EXPECT_EQ(mensagem_de(lido.error()), mensagem_de(erro_de_disco(EINVAL))) << caso;
+    const auto gravado = gravar_cofre(*cofre, caso);
+    ASSERT_FALSE(gravado.has_value()) << caso;
+    EXPECT_EQ(mensagem_de(gravado.error()), mensagem_de(erro_de_disco(EINVAL))) << caso;
+  }
+  std::vector<std::string> nomes;
+  for (const auto& entrada : fs::directory_iterator(pasta.caminho())) {
+    nomes.push_back(entrada.path().filename());
+  }
+  EXPECT_EQ(nomes, std::vector<std::string>{"cofre.legado"});
+  EXPECT_EQ(ler_tudo(vault), antes);
+}
+
 // --- Writing.
 
 TEST(CofreEmJson, FormaBonitaByteAByte) {

@@ -25,11 +25,7 @@ std::vector<std::string> lista_de_textos(JSCValue* objeto, const char* nome) {
     g_object_unref(tamanho);
     for (gint32 i = 0; i < n; ++i) {
       JSCValue* item = jsc_value_object_get_property_at_index(lista, static_cast<guint>(i));
-      if (jsc_value_is_string(item)) {
-        char* s = jsc_value_to_string(item);
-        textos.emplace_back(s);
-        g_free(s);
-      }
+      if (jsc_value_is_string(item)) textos.push_back(texto_do_valor(item));
       g_object_unref(item);
     }
   }

@@ -64,15 +64,23 @@ gboolean ao_receber(WebKitUserContentManager*, JSCValue* mensagem,
 
 }  // namespace
 
-std::string propriedade_texto(JSCValue* objeto, const char* nome) {
+std::string texto_do_valor(JSCValue* valor) {
   std::string texto;
-  if (!jsc_value_is_object(objeto)) return texto;
+  if (!jsc_value_is_string(valor)) return texto;
+  // As bytes with their length: a NUL inside the text must not end it early ("sobre\0x"
+  // is not "sobre").
+  GBytes* bytes = jsc_value_to_string_as_bytes(valor);
+  gsize tamanho = 0;
+  const auto* dados = static_cast<const char*>(g_bytes_get_data(bytes, &tamanho));
+  if (dados) texto.assign(dados, tamanho);
+  g_bytes_unref(bytes);
+  return texto;
+}
+
+std::string propriedade_texto(JSCValue* objeto, const char* nome) {
+  if (!jsc_value_is_object(objeto)) return {};
   JSCValue* v = jsc_value_object_get_property(objeto, nome);
-  if (jsc_value_is_string(v)) {
-    char* s = jsc_value_to_string(v);
-    texto = s;
-    g_free(s);
-  }
+  std::string texto = texto_do_valor(v);
   g_object_unref(v);
   return texto;
 }

@@ -36,6 +36,9 @@ void dialogo_salvar(Ponte& ponte, JSCValue* pedido, WebKitScriptMessageReply* re
 void responder(WebKitScriptMessageReply* resposta, JSCContext* contexto, bool aceita,
                const std::string& json);
 
+// The text of a JS string, every byte of it (NULs included), or "" when not a string.
+std::string texto_do_valor(JSCValue* valor);
+
 // The text property `nome` of a JS object, or "" when absent or not a string.
 std::string propriedade_texto(JSCValue* objeto, const char* nome);
 

@@ -74,9 +74,10 @@ void escrever_json(EscritorJson& saida, const PelaSenha& valor);
 void escrever_json(EscritorJson& saida, const Kit& valor);
 void escrever_json(EscritorJson& saida, const Cofre& valor);
 
-// Reads the vault file at `caminho`. Only a regular file is read (links followed): a
-// folder, FIFO or device gives `disco` before any byte is read, and never blocks. A read
-// failure gives `disco` with the system's text; then cofre_de_json's refusals.
+// Reads the vault file at `caminho`. A path with a NUL gives `disco` (conferir_caminho).
+// Only a regular file is read (links followed): a folder, FIFO or device gives `disco`
+// before any byte is read, and never blocks. A read failure gives `disco` with the
+// system's text; then cofre_de_json's refusals.
 Resultado<Cofre> ler_cofre(std::string_view caminho);
 
 // The vault record in `texto`, read strictly: object or 9-element array form, every key
@@ -127,8 +128,8 @@ std::string escrever_kit(const Kit& kit);
 // and flushes it to disk, puts it in place of `caminho` in one step and flushes the folder.
 // The previous file (if any) becomes the ".bak" companion (failures ignored): a regular
 // file by swapping names, never rewritten in place, so a kill at any moment leaves the
-// vault file and the backup whole. `disco` on failure; the file at `caminho` is then the
-// previous version, whole.
+// vault file and the backup whole. `disco` on failure (a path with a NUL before anything
+// is touched); the file at `caminho` is then the previous version, whole.
 Resultado<void> gravar_cofre(const Cofre& cofre, std::string_view caminho);
 
 // A companion of the vault file at `caminho`: the path with the extension of its file name
