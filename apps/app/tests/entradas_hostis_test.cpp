@@ -105,5 +105,24 @@ TEST_F(EntradasHostis, CaminhoComNulRecusadoSemTocarEmNada) {
   EXPECT_EQ(chamar("painel").json, painel_antes);
 }
 
+// A file far larger than any vault, picked as a family copy or a vault to bring in, is
+// refused with an error object from its size alone. Before, it was read whole (1 GiB of
+// memory and seconds of a frozen window); a file too large for the memory came back as
+// the plain text "command trazer_cofre failed".
+TEST_F(EntradasHostis, ArquivoGrandeDemaisRecusadoPeloTamanho) {
+  const std::string grande = pasta / "grande.legado";
+  escrever_arquivo(grande, "");
+  ASSERT_EQ(::truncate(grande.c_str(), off_t{1} << 30), 0);
+  const std::string painel_antes = chamar("painel").json;
+  const std::string erro =
+      "{\"erro\":\"arquivo_invalido\",\"mensagem\":\"file too large to be a vault: more than " +
+      std::to_string(tamanho_maximo_do_cofre) + " bytes\"}";
+  const std::string g = json_texto(grande);
+  EXPECT_EQ(chamar("trazer_cofre", "{\"caminho\":" + g + ",\"senha\":\"x\"}").json, erro);
+  EXPECT_EQ(chamar("abrir_legado", "{\"caminho\":" + g + ",\"cartoes\":[],\"senha\":\"x\"}").json,
+            erro);
+  EXPECT_EQ(chamar("painel").json, painel_antes);
+}
+
 }  // namespace
 }  // namespace legado::teste

@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <string>
 
 #include "legado/arquivos.h"
@@ -44,6 +44,12 @@ class Descritor {
 // error, the rest (FIFO, device, socket) as an invalid argument.
 int erro_de_tipo(mode_t modo) { return S_ISDIR(modo) ? EISDIR : EINVAL; }
 
+Erro grande_demais() {
+  return ArquivoInvalido{"file too large to be a vault: more than " +
+                         std::to_string(tamanho_maximo_do_cofre) + " bytes"};
+}
+
+// The whole of a regular file of at most tamanho_maximo_do_cofre bytes.
 Resultado<std::string> ler_arquivo_regular(const std::string& caminho) {
   if (auto ok = conferir_caminho(caminho); !ok) return std::unexpected(std::move(ok.error()));
   // Look before opening, so that a device is never opened at all; the descriptor is
@@ -62,11 +68,13 @@ Resultado<std::string> ler_arquivo_regular(const std::string& caminho) {
   if (::fstat(fd, &st) != 0) return std::unexpected(erro_de_disco());
   if (!S_ISREG(st.st_mode)) return std::unexpected(erro_de_disco(erro_de_tipo(st.st_mode)));
 
+  if (static_cast<std::uint64_t>(st.st_size) > tamanho_maximo_do_cofre) {
+    return std::unexpected(grande_demais());
+  }
   std::string bytes;
-  // The size is only a hint (the file may change while it is read); a vault is small, so
-  // a huge size reserves no more than this and the text grows as it comes.
-  constexpr off_t reserva_maxima = off_t{16} << 20;
-  bytes.reserve(static_cast<std::size_t>(std::clamp(st.st_size, off_t{0}, reserva_maxima)));
+  // The size is only a hint: the file may change while it is read, and some files report
+  // 0 and read without end. The text never grows past the limit.
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
   char bloco[65536];
   for (;;) {
     const ssize_t n = ::read(fd, bloco, sizeof bloco);
@@ -74,6 +82,9 @@ Resultado<std::string> ler_arquivo_regular(const std::string& caminho) {
     if (n < 0) {
       if (errno == EINTR) continue;
       return std::unexpected(erro_de_disco());
+    }
+    if (bytes.size() + static_cast<std::size_t>(n) > tamanho_maximo_do_cofre) {
+      return std::unexpected(grande_demais());
     }
     bytes.append(bloco, static_cast<std::size_t>(n));
   }

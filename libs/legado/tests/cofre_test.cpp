@@ -235,6 +235,37 @@ TEST(LerCofre, SoArquivoComumEDiscoParaOResto) {
   EXPECT_TRUE(ler_cofre(elo).has_value());
 }
 
+// A file far larger than any vault is refused before it fills the memory: by its size when
+// the system reports one, else after one byte past the limit.
+TEST(LerCofre, ArquivoGrandeDemaisRecusadoSemLerTudo) {
+  PastaTemporaria pasta;
+  const auto esparso = [&](std::string_view nome, std::uint64_t tamanho) {
+    const std::string caminho = pasta / nome;
+    const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(::ftruncate(fd, static_cast<off_t>(tamanho)), 0);
+    ::close(fd);
+    return caminho;
+  };
+  const std::string recusa =
+      "file too large to be a vault: more than " + std::to_string(tamanho_maximo_do_cofre) + " bytes";
+  struct Caso {
+    std::string caminho;
+    std::string mensagem;
+  };
+  std::vector<Caso> casos = {
+      {esparso("um-giga.legado", std::uint64_t{1} << 30), recusa},
+      {esparso("limite-e-um.legado", tamanho_maximo_do_cofre + 1), recusa},
+  };
+  // Reports size 0 and reads on for gigabytes.
+  if (::access("/proc/self/pagemap", R_OK) == 0) casos.push_back({"/proc/self/pagemap", recusa});
+  for (const auto& caso : casos) {
+    const auto cofre = ler_cofre(caso.caminho);
+    ASSERT_FALSE(cofre.has_value()) << caso.caminho;
+    EXPECT_EQ(mensagem_de(cofre.error()), caso.mensagem) << caso.caminho;
+  }
+}
+
 // The system reads a path only up to a NUL: "<vault>\0x" would open <vault>.
 TEST(LerCofre, CaminhoComNulRecusadoSemLerNemGravar) {
   PastaTemporaria pasta;

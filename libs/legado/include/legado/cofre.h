@@ -74,10 +74,16 @@ void escrever_json(EscritorJson& saida, const PelaSenha& valor);
 void escrever_json(EscritorJson& saida, const Kit& valor);
 void escrever_json(EscritorJson& saida, const Cofre& valor);
 
+// The largest vault file read: far above any real vault (5,000 records take about 2 MB),
+// small enough that a huge or endless file is refused before it fills the memory.
+inline constexpr std::uint64_t tamanho_maximo_do_cofre = std::uint64_t{256} << 20;
+
 // Reads the vault file at `caminho`. A path with a NUL gives `disco` (conferir_caminho).
 // Only a regular file is read (links followed): a folder, FIFO or device gives `disco`
-// before any byte is read, and never blocks. A read failure gives `disco` with the
-// system's text; then cofre_de_json's refusals.
+// before any byte is read, and never blocks. A file larger than tamanho_maximo_do_cofre
+// gives `arquivo_invalido` ("file too large to be a vault: ..."): by its reported size
+// before anything is read, else after reading one byte past the limit. A read failure
+// gives `disco` with the system's text; then cofre_de_json's refusals.
 Resultado<Cofre> ler_cofre(std::string_view caminho);
 
 // The vault record in `texto`, read strictly: object or 9-element array form, every key
