@@ -1,12 +1,13 @@
 import { useState } from "react";
-import { KeyRound, Plus, TriangleAlert } from "lucide-react";
+import { KeyRound, TriangleAlert } from "lucide-react";
 import { textoDaTela } from "../textos.js";
-import Icone from "../componentes/Icone.jsx";
+import BotaoAnotar from "./BotaoAnotar.jsx";
 import CabecalhoTela from "./CabecalhoTela.jsx";
 import EditorConta, { CONTA_NOVA } from "./EditorConta.jsx";
 import LinhaRegistro from "./LinhaRegistro.jsx";
 import ListaRegistros from "./ListaRegistros.jsx";
 import { direcaoDe, isolado, juntar } from "./juntar.js";
+import usarEditando from "./usarEditando.js";
 
 const TODAS = "todas";
 const BOLINHAS = "••••••••";
@@ -17,7 +18,7 @@ function categoriasEmUso(contas) {
 }
 
 export default function TelaContas({ painel, servicos, onPainel }) {
-  const [editando, setEditando] = useState(null);
+  const editor = usarEditando(onPainel);
   const [mostradas, setMostradas] = useState(() => new Set());
   const [filtro, setFiltro] = useState(TODAS);
   const { inv, leitura } = painel;
@@ -86,7 +87,7 @@ export default function TelaContas({ painel, servicos, onPainel }) {
               titulo={isolado(conta.servico)}
               sub={subDe(conta)}
               chip={chipDe(conta)}
-              onEditar={leitura ? undefined : () => setEditando({ ...conta })}
+              onEditar={leitura ? undefined : () => editor.abrir(conta)}
             >
               <Detalhes conta={conta} mostrada={mostradas.has(conta.id)} onAlternar={() => alternar(conta.id)} />
             </LinhaRegistro>
@@ -95,24 +96,16 @@ export default function TelaContas({ painel, servicos, onPainel }) {
       )}
 
       {!leitura && (
-        <div className="botoes">
-          <button type="button" className="btn primario" onClick={() => setEditando({ ...CONTA_NOVA })}>
-            <Icone icone={Plus} />
-            {textoDaTela("con-anotar")}
-          </button>
-        </div>
+        <BotaoAnotar onClick={() => editor.abrir(CONTA_NOVA)}>{textoDaTela("con-anotar")}</BotaoAnotar>
       )}
 
-      {editando && (
+      {editor.editando && (
         <EditorConta
-          conta={editando}
+          conta={editor.editando}
           painel={painel}
           servicos={servicos}
-          onFechar={() => setEditando(null)}
-          onPainel={(novo) => {
-            onPainel(novo);
-            setEditando(null);
-          }}
+          onFechar={editor.fechar}
+          onPainel={editor.aoPainel}
         />
       )}
     </div>

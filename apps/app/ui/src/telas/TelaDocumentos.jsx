@@ -1,10 +1,10 @@
 import { useState } from "react";
-import { FileText, Plus } from "lucide-react";
+import { FileText } from "lucide-react";
 import * as comandos from "../comandos.js";
 import { textoDaTela } from "../textos.js";
 import Campo from "../componentes/Campo.jsx";
-import Icone from "../componentes/Icone.jsx";
 import Modal from "../componentes/Modal.jsx";
+import BotaoAnotar from "./BotaoAnotar.jsx";
 import CabecalhoTela from "./CabecalhoTela.jsx";
 import ErroDoEditor from "./ErroDoEditor.jsx";
 import LinhaRegistro from "./LinhaRegistro.jsx";
@@ -12,12 +12,13 @@ import ListaRegistros from "./ListaRegistros.jsx";
 import RodapeEditor from "./RodapeEditor.jsx";
 import { isolado, juntar } from "./juntar.js";
 import usarEdicao from "./usarEdicao.js";
+import usarEditando from "./usarEditando.js";
 
 const SUGESTOES = [1, 2, 3, 4, 5, 6, 7, 8];
 const novoDocumento = (nome = "") => ({ id: "", nome, onde: "", notas: "" });
 
 export default function TelaDocumentos({ painel, onPainel }) {
-  const [editando, setEditando] = useState(null);
+  const editor = usarEditando(onPainel);
   const { inv, leitura } = painel;
   const nomes = new Set(inv.documentos.map((d) => d.nome));
   const sugestoes = SUGESTOES.map((n) => textoDaTela(`doc-sugestao-${n}`)).filter((s) => !nomes.has(s));
@@ -41,7 +42,7 @@ export default function TelaDocumentos({ painel, onPainel }) {
               icone={FileText}
               titulo={isolado(d.nome)}
               sub={juntar([d.onde, d.notas])}
-              onEditar={leitura ? undefined : () => setEditando({ ...d })}
+              onEditar={leitura ? undefined : () => editor.abrir(d)}
             />
           ))}
         </ListaRegistros>
@@ -49,16 +50,11 @@ export default function TelaDocumentos({ painel, onPainel }) {
 
       {!leitura && (
         <>
-          <div className="botoes">
-            <button type="button" className="btn primario" onClick={() => setEditando(novoDocumento())}>
-              <Icone icone={Plus} />
-              {textoDaTela("doc-anotar")}
-            </button>
-          </div>
+          <BotaoAnotar onClick={() => editor.abrir(novoDocumento())}>{textoDaTela("doc-anotar")}</BotaoAnotar>
           {sugestoes.length > 0 && (
             <div className="sugestoes">
               {sugestoes.map((s) => (
-                <button key={s} type="button" className="sugestao" onClick={() => setEditando(novoDocumento(s))}>
+                <button key={s} type="button" className="sugestao" onClick={() => editor.abrir(novoDocumento(s))}>
                   <span aria-hidden="true">+</span>
                   <span>{s}</span>
                 </button>
@@ -68,14 +64,11 @@ export default function TelaDocumentos({ painel, onPainel }) {
         </>
       )}
 
-      {editando && (
+      {editor.editando && (
         <EditorDocumento
-          documento={editando}
-          onFechar={() => setEditando(null)}
-          onPainel={(novo) => {
-            onPainel(novo);
-            setEditando(null);
-          }}
+          documento={editor.editando}
+          onFechar={editor.fechar}
+          onPainel={editor.aoPainel}
         />
       )}
     </div>

@@ -1,13 +1,13 @@
 import { useState } from "react";
-import { Check, MessageCircle, Plus } from "lucide-react";
+import { Check, MessageCircle } from "lucide-react";
 import * as comandos from "../comandos.js";
 import { textoDaTela } from "../textos.js";
 import Botao from "../componentes/Botao.jsx";
 import CaixaErro from "../componentes/CaixaErro.jsx";
 import Campo from "../componentes/Campo.jsx";
-import Icone from "../componentes/Icone.jsx";
 import Modal from "../componentes/Modal.jsx";
 import usarAcao from "../componentes/usarAcao.js";
+import BotaoAnotar from "./BotaoAnotar.jsx";
 import CabecalhoTela from "./CabecalhoTela.jsx";
 import ErroDoEditor from "./ErroDoEditor.jsx";
 import LinhaRegistro from "./LinhaRegistro.jsx";
@@ -15,6 +15,7 @@ import ListaRegistros from "./ListaRegistros.jsx";
 import RodapeEditor from "./RodapeEditor.jsx";
 import { direcaoDe, isolado } from "./juntar.js";
 import usarEdicao from "./usarEdicao.js";
+import usarEditando from "./usarEditando.js";
 
 const MENSAGEM_NOVA = { id: "", para: "", titulo: "", texto: "" };
 export const CORTE = 120;
@@ -28,7 +29,7 @@ export function cortar(texto) {
 }
 
 export default function TelaMensagens({ painel, onPainel }) {
-  const [editando, setEditando] = useState(null);
+  const editor = usarEditando(onPainel);
   const [erro, setErro] = useState(null);
   const { inv, leitura } = painel;
   const nomeDe = (id) => inv.pessoas.find((p) => p.id === id)?.nome;
@@ -66,7 +67,7 @@ export default function TelaMensagens({ painel, onPainel }) {
                     )}
                   </>
                 }
-                onEditar={leitura ? undefined : () => setEditando({ ...m })}
+                onEditar={leitura ? undefined : () => editor.abrir(m)}
               >
                 <p className={cortado === m.texto ? "linhas msg-texto" : "linhas msg-texto cortado"} dir={direcaoDe(m.texto)}>
                   {cortado}
@@ -78,26 +79,20 @@ export default function TelaMensagens({ painel, onPainel }) {
       )}
 
       {!leitura && (
-        <div className="botoes">
-          <button type="button" className="btn primario" onClick={() => setEditando({ ...MENSAGEM_NOVA })}>
-            <Icone icone={Plus} />
-            {textoDaTela("msg-escrever")}
-          </button>
-        </div>
+        <BotaoAnotar onClick={() => editor.abrir(MENSAGEM_NOVA)}>{textoDaTela("msg-escrever")}</BotaoAnotar>
       )}
 
       <CaixaErro erro={erro} />
 
-      {editando && (
+      {editor.editando && (
         <EditorMensagem
-          mensagem={editando}
+          mensagem={editor.editando}
           pessoas={inv.pessoas}
-          onFechar={() => setEditando(null)}
+          onFechar={editor.fechar}
           onErro={setErro}
           onPainel={(novo) => {
-            onPainel(novo);
             setErro(null);
-            setEditando(null);
+            editor.aoPainel(novo);
           }}
         />
       )}

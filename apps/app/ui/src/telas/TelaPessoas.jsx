@@ -1,10 +1,10 @@
 import { useState } from "react";
-import { Plus, User } from "lucide-react";
+import { User } from "lucide-react";
 import * as comandos from "../comandos.js";
 import { textoDaTela } from "../textos.js";
 import Campo from "../componentes/Campo.jsx";
-import Icone from "../componentes/Icone.jsx";
 import Modal from "../componentes/Modal.jsx";
+import BotaoAnotar from "./BotaoAnotar.jsx";
 import CabecalhoTela from "./CabecalhoTela.jsx";
 import ErroDoEditor from "./ErroDoEditor.jsx";
 import LinhaRegistro from "./LinhaRegistro.jsx";
@@ -12,11 +12,12 @@ import ListaRegistros from "./ListaRegistros.jsx";
 import RodapeEditor from "./RodapeEditor.jsx";
 import { isolado, juntar } from "./juntar.js";
 import usarEdicao from "./usarEdicao.js";
+import usarEditando from "./usarEditando.js";
 
 const PESSOA_NOVA = { id: "", nome: "", relacao: "", contato: "", guardiao: false, notas: "" };
 
 export default function TelaPessoas({ painel, onPainel }) {
-  const [editando, setEditando] = useState(null);
+  const editor = usarEditando(onPainel);
   const { inv, leitura } = painel;
 
   return (
@@ -39,29 +40,21 @@ export default function TelaPessoas({ painel, onPainel }) {
               titulo={isolado(p.nome)}
               sub={juntar([p.relacao, p.contato, p.notas])}
               chip={p.guardiao && <span className="chip brand">{textoDaTela("pes-guardiao")}</span>}
-              onEditar={leitura ? undefined : () => setEditando({ ...p })}
+              onEditar={leitura ? undefined : () => editor.abrir(p)}
             />
           ))}
         </ListaRegistros>
       )}
 
       {!leitura && (
-        <div className="botoes">
-          <button type="button" className="btn primario" onClick={() => setEditando({ ...PESSOA_NOVA })}>
-            <Icone icone={Plus} />
-            {textoDaTela("pes-anotar")}
-          </button>
-        </div>
+        <BotaoAnotar onClick={() => editor.abrir(PESSOA_NOVA)}>{textoDaTela("pes-anotar")}</BotaoAnotar>
       )}
 
-      {editando && (
+      {editor.editando && (
         <EditorPessoa
-          pessoa={editando}
-          onFechar={() => setEditando(null)}
-          onPainel={(novo) => {
-            onPainel(novo);
-            setEditando(null);
-          }}
+          pessoa={editor.editando}
+          onFechar={editor.fechar}
+          onPainel={editor.aoPainel}
         />
       )}
     </div>
