@@ -5,8 +5,8 @@ catalogue address; screenshots of every screen and editor, owner and family, lig
 and Arabic.
 
 Run by CTest like test_janela.py: the program in VORLEN_BINARIO, artefacts in
-VORLEN_ARTEFATOS. The running program comes from the kit journeys' `Programa` (fresh XDG
-folders, scripted dialogs, a logging stand-in `xdg-open`).
+VORLEN_ARTEFATOS, with the shared harness of janela_comum.py (fresh XDG folders, scripted
+dialogs, a logging stand-in `xdg-open`).
 """
 import json
 import os
@@ -17,8 +17,9 @@ import tempfile
 import time
 import unittest
 
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(__file__))
-from test_kit_guia_ajustes import RAIZ, SENHA, Programa  # noqa: E402
+from janela_comum import RAIZ, SENHA, Programa  # noqa: E402
 
 SERVICOS = os.path.join(RAIZ, "libs", "legado", "dados", "servicos.json")
 DIALOGO = "return document.querySelector('[role=dialog]') !== null"
