@@ -39,9 +39,9 @@ bool existe_algo_em(const std::string& caminho) {
   return ::lstat(caminho.c_str(), &st) == 0;
 }
 
-bool algum_cartao_preenchido(std::span<const std::string> cartoes) {
+bool algum_cartao_preenchido(std::span<const TextoSecreto> cartoes) {
   return std::any_of(cartoes.begin(), cartoes.end(),
-                     [](const std::string& cartao) { return !em_branco(cartao); });
+                     [](const TextoSecreto& cartao) { return !em_branco(cartao); });
 }
 
 Resultado<Painel> criar(Estado& estado, std::string_view rotulo, const Dono& dono,
@@ -184,7 +184,7 @@ Resultado<Painel> abrir_e_responder(Estado& estado, Sessao nova) {
 }
 
 Resultado<Painel> abrir_copia_legado(Estado& estado, std::string_view caminho,
-                                     std::span<const std::string> cartoes, std::string_view senha) {
+                                     std::span<const TextoSecreto> cartoes, std::string_view senha) {
   auto cofre = ler_cofre(caminho);
   if (!cofre) return std::unexpected(std::move(cofre.error()));
   auto aberto = algum_cartao_preenchido(cartoes) ? abrir_com_cartoes(*cofre, cartoes)
@@ -195,7 +195,7 @@ Resultado<Painel> abrir_copia_legado(Estado& estado, std::string_view caminho,
 }
 
 Resultado<Painel> redefinir_com_cartoes(Estado& estado, std::string_view id,
-                                        std::span<const std::string> cartoes, std::string_view nova) {
+                                        std::span<const TextoSecreto> cartoes, std::string_view nova) {
   auto caminho = caminho_do_cofre(estado, id);
   if (!caminho) return std::unexpected(std::move(caminho.error()));
   auto cofre = ler_cofre(*caminho);
@@ -228,28 +228,28 @@ Resposta cofres(Estado& estado, Chamada&) {
   }
   j.fechar_lista();
   j.fechar_objeto();
-  return {true, std::move(j).texto_final()};
+  return {true, std::move(j).texto_secreto()};
 }
 
 Resposta criar_cofre(Estado& estado, Chamada& c) {
   std::string rotulo;
   Dono dono;
-  std::string senha;
+  TextoSecreto senha;
   if (!c.ler("rotulo", rotulo) || !c.ler("dono", dono) || !c.ler("senha", senha)) return c.recusa();
   return responder_com_painel(criar(estado, rotulo, dono, senha));
 }
 
 Resposta abrir_cofre(Estado& estado, Chamada& c) {
   std::string id;
-  std::string senha;
+  TextoSecreto senha;
   if (!c.ler("id", id) || !c.ler("senha", senha)) return c.recusa();
   return responder_com_painel(abrir(estado, id, senha));
 }
 
 Resposta abrir_legado(Estado& estado, Chamada& c) {
   std::string caminho;
-  std::vector<std::string> cartoes;
-  std::string senha;
+  std::vector<TextoSecreto> cartoes;
+  TextoSecreto senha;
   if (!c.ler("caminho", caminho) || !c.ler("cartoes", cartoes) || !c.ler("senha", senha)) {
     return c.recusa();
   }
@@ -258,15 +258,15 @@ Resposta abrir_legado(Estado& estado, Chamada& c) {
 
 Resposta trazer_cofre(Estado& estado, Chamada& c) {
   std::string caminho;
-  std::string senha;
+  TextoSecreto senha;
   if (!c.ler("caminho", caminho) || !c.ler("senha", senha)) return c.recusa();
   return responder_com_painel(trazer(estado, caminho, senha));
 }
 
 Resposta redefinir_senha(Estado& estado, Chamada& c) {
   std::string id;
-  std::vector<std::string> cartoes;
-  std::string nova;
+  std::vector<TextoSecreto> cartoes;
+  TextoSecreto nova;
   if (!c.ler("id", id) || !c.ler("cartoes", cartoes) || !c.ler("nova", nova)) return c.recusa();
   return responder_com_painel(redefinir_com_cartoes(estado, id, cartoes, nova));
 }
@@ -279,7 +279,7 @@ Resposta trancar(Estado& estado, Chamada&) {
 }
 
 Resposta apagar_cofre(Estado& estado, Chamada& c) {
-  std::string senha;
+  TextoSecreto senha;
   if (!c.ler("senha", senha)) return c.recusa();
   return responder_nulo(apagar(estado, senha));
 }

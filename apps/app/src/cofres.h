@@ -48,12 +48,12 @@ Resultado<Painel> abrir_e_responder(Estado& estado, Sessao nova);
 // Opens a family copy read-only from the file `caminho`: with the cards when any of them
 // is not blank (the password is then not tried), else with `senha`. Writes nothing.
 Resultado<Painel> abrir_copia_legado(Estado& estado, std::string_view caminho,
-                                     std::span<const std::string> cartoes, std::string_view senha);
+                                     std::span<const TextoSecreto> cartoes, std::string_view senha);
 
 // Puts the password `nova` on the vault `id` of the vault folder, opened with the cards;
 // the key, content, edition and kit stay as they were. Card errors come before the check
 // of `nova`. Saves, then installs the vault.
 Resultado<Painel> redefinir_com_cartoes(Estado& estado, std::string_view id,
-                                        std::span<const std::string> cartoes, std::string_view nova);
+                                        std::span<const TextoSecreto> cartoes, std::string_view nova);
 
 }  // namespace legado

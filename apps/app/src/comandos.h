@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "legado/segredo.h"
 
 namespace legado {
 
@@ -13,10 +16,16 @@ struct Estado;
 class Chamada;
 
 // The answer to one call: the reply's compact JSON text, or the rejection as a JSON value
-// (an error object, a plain JSON string, or the shell's own text as a JSON string).
+// (an error object, a plain JSON string, or the shell's own text as a JSON string). The
+// text is in wiping storage whatever it holds, since a reply may carry passwords (the
+// dashboard) or cards (a new kit).
 struct Resposta {
   bool aceita = false;
-  std::string json;
+  TextoSecreto json;
+
+  Resposta() = default;
+  Resposta(bool aceita_, TextoSecreto json_) : aceita(aceita_), json(std::move(json_)) {}
+  Resposta(bool aceita_, std::string_view json_) : aceita(aceita_), json(json_) {}
 };
 
 // Runs the command called `nome` with the JSON object text `argumentos`. Returns nothing

@@ -73,7 +73,7 @@ Resposta sobre(Estado&, Chamada&) {
   j.campo("senha_minima").numero(senha_minima);
   j.campo("servicos_conferidos").texto(catalogo.conferido);
   j.fechar_objeto();
-  return {true, std::move(j).texto_final()};
+  return {true, std::move(j).texto_secreto()};
 }
 
 Resposta paises(Estado&, Chamada&) {
@@ -83,7 +83,7 @@ Resposta paises(Estado&, Chamada&) {
     j.abrir_lista().texto(nome_de_pais(pais)).texto(nome_do_pais(pais)).fechar_lista();
   }
   j.fechar_lista();
-  return {true, std::move(j).texto_final()};
+  return {true, std::move(j).texto_secreto()};
 }
 
 Resposta catalogo(Estado&, Chamada&) {
@@ -95,7 +95,7 @@ Resposta catalogo(Estado&, Chamada&) {
   j.fechar_lista();
   j.campo("conferido").texto(catalogo.conferido);
   j.fechar_objeto();
-  return {true, std::move(j).texto_final()};
+  return {true, std::move(j).texto_secreto()};
 }
 
 Resposta primeiros_passos(Estado&, Chamada& chamada) {
@@ -105,7 +105,7 @@ Resposta primeiros_passos(Estado&, Chamada& chamada) {
   j.abrir_lista();
   for (const auto& passo : passos_do_pais(pais)) j.texto(passo);
   j.fechar_lista();
-  return {true, std::move(j).texto_final()};
+  return {true, std::move(j).texto_secreto()};
 }
 
 Resposta definir_idioma(Estado&, Chamada& chamada) {

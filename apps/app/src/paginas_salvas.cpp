@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <sodium.h>
-
 #include "corpos.h"
 #include "legado/arquivos.h"
 #include "legado/cofre.h"
@@ -54,16 +52,14 @@ Resposta salvar_guia(Estado& estado, Chamada& chamada) {
   if (!aberta) return recusar(aberta.error());
   const Sessao& sessao = **aberta;
 
-  std::string pagina =
+  // The guide may hold every password of the vault: it wipes itself once written.
+  const TextoSecreto pagina =
       guia_da_familia(sessao.inventario, sessao.cofre.kit, com_senhas, dia_de_hoje());
-  auto escrito = salvar_pagina(pagina, destino);
-  // The guide may hold every password of the vault.
-  sodium_memzero(pagina.data(), pagina.capacity());
-  return responder_texto(std::move(escrito));
+  return responder_texto(salvar_pagina(pagina, destino));
 }
 
 Resposta salvar_cartoes(Estado& estado, Chamada& chamada) {
-  std::vector<std::string> cartoes;
+  std::vector<TextoSecreto> cartoes;  // they carry the key's shares
   std::vector<std::string> nomes;
   std::string destino;
   if (!chamada.ler("cartoes", cartoes) || !chamada.ler("nomes", nomes) ||
@@ -75,10 +71,7 @@ Resposta salvar_cartoes(Estado& estado, Chamada& chamada) {
   if (!guarda) return recusar(guarda.error());
   auto aberta = sessao_aberta(**guarda);
   if (!aberta) return recusar(aberta.error());
-  auto escrito = pagina_dos_cartoes((*aberta)->cofre, cartoes, nomes, destino);
-  // The card texts carry the key's shares.
-  for (auto& cartao : cartoes) sodium_memzero(cartao.data(), cartao.capacity());
-  return responder_texto(std::move(escrito));
+  return responder_texto(pagina_dos_cartoes((*aberta)->cofre, cartoes, nomes, destino));
 }
 
 }  // namespace legado::corpos

@@ -160,7 +160,7 @@ TextoSecreto serializar_painel(const Painel& painel) {
 
 Resposta responder_com_painel(const Resultado<Painel>& painel) {
   if (!painel) return recusar(painel.error());
-  return {true, std::string(serializar_painel(*painel).vista())};
+  return {true, serializar_painel(*painel)};
 }
 
 Resposta responder_painel(const Sessao& sessao) { return responder_com_painel(montar_painel(sessao)); }

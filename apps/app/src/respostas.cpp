@@ -13,7 +13,7 @@ Resposta responder_nulo(const Resultado<void>& resultado) {
 
 Resposta responder_texto(const Resultado<std::string>& resultado) {
   if (!resultado) return recusar(resultado.error());
-  Resposta r{true, {}};
+  Resposta r{true, TextoSecreto()};
   escrever_texto_json(*resultado, r.json);
   return r;
 }

@@ -50,15 +50,15 @@ Resposta responder_kit_novo(const Kit& kit, const std::vector<TextoSecreto>& car
   for (const auto& cartao : cartoes) j.texto(cartao.vista());
   j.fechar_lista();
   j.fechar_objeto();
-  return {true, std::move(j).texto_final()};
+  return {true, std::move(j).texto_secreto()};
 }
 
 }  // namespace
 
 Resposta trocar_senha(Estado& estado, Chamada& chamada) {
-  SenhaRecebida atual;
-  SenhaRecebida nova;
-  if (!chamada.ler("atual", atual.texto) || !chamada.ler("nova", nova.texto)) {
+  TextoSecreto atual;
+  TextoSecreto nova;
+  if (!chamada.ler("atual", atual) || !chamada.ler("nova", nova)) {
     return chamada.recusa();
   }
   auto guarda = estado.sessao.travar();
@@ -68,10 +68,10 @@ Resposta trocar_senha(Estado& estado, Chamada& chamada) {
   Sessao& sessao = **aberta;
 
   Guardado guardado(sessao);
-  if (auto certa = conferir_senha(sessao.cofre, atual.texto); !certa) {
+  if (auto certa = conferir_senha(sessao.cofre, atual); !certa) {
     return recusar(certa.error());
   }
-  if (auto posta = aplicar_senha(sessao.cofre, sessao.chave_do_cofre, nova.texto); !posta) {
+  if (auto posta = aplicar_senha(sessao.cofre, sessao.chave_do_cofre, nova); !posta) {
     return recusar(posta.error());
   }
   if (auto gravado = gravar_cofre(sessao.cofre, sessao.caminho); !gravado) {
@@ -82,10 +82,10 @@ Resposta trocar_senha(Estado& estado, Chamada& chamada) {
 }
 
 Resposta novo_kit(Estado& estado, Chamada& chamada) {
-  SenhaRecebida senha;
+  TextoSecreto senha;
   std::uint8_t minimo = 0;
   std::uint8_t total = 0;
-  if (!chamada.ler("senha", senha.texto) || !chamada.ler("minimo", minimo) ||
+  if (!chamada.ler("senha", senha) || !chamada.ler("minimo", minimo) ||
       !chamada.ler("total", total)) {
     return chamada.recusa();
   }
@@ -103,10 +103,10 @@ Resposta novo_kit(Estado& estado, Chamada& chamada) {
     const std::int64_t hoje = dia_de_hoje();
     // The password is checked here, before the counts, and only here: the kit core is
     // given it already checked and derives only the new password block.
-    if (auto certa = conferir_senha(sessao.cofre, senha.texto); !certa) {
+    if (auto certa = conferir_senha(sessao.cofre, senha); !certa) {
       return recusar(certa.error());
     }
-    auto gerado = gerar_kit_com_senha_conferida(sessao.cofre, sessao.inventario, senha.texto,
+    auto gerado = gerar_kit_com_senha_conferida(sessao.cofre, sessao.inventario, senha,
                                                 minimo, total, hoje);
     if (!gerado) return recusar(gerado.error());
     sessao.chave_do_cofre = std::move(gerado->chave);

@@ -1,7 +1,5 @@
 #include "sessao_aberta.h"
 
-#include <sodium.h>
-
 namespace legado {
 
 Resultado<Sessao*> sessao_aberta(std::optional<Sessao>& sessao) {
@@ -14,7 +12,5 @@ Resultado<Sessao*> sessao_para_mudar(std::optional<Sessao>& sessao) {
   if (sessao->leitura) return std::unexpected(SoLeitura{});
   return &*sessao;
 }
-
-SenhaRecebida::~SenhaRecebida() { sodium_memzero(texto.data(), texto.capacity()); }
 
 }  // namespace legado

@@ -151,15 +151,15 @@ Resposta Bancada::chamar(std::string_view nome, std::string_view argumentos) {
 
 Json Bancada::aceita(std::string_view nome, std::string_view argumentos) {
   const Resposta r = chamar(nome, argumentos);
-  EXPECT_TRUE(r.aceita) << nome << " " << argumentos << " -> " << r.json;
+  EXPECT_TRUE(r.aceita) << nome << " " << argumentos << " -> " << r.json.vista();
   return analisar(r.json);
 }
 
 Json Bancada::recusada(std::string_view nome, std::string_view argumentos) {
   const Resposta r = chamar(nome, argumentos);
-  EXPECT_FALSE(r.aceita) << nome << " " << argumentos << " -> " << r.json;
+  EXPECT_FALSE(r.aceita) << nome << " " << argumentos << " -> " << r.json.vista();
   Json erro = analisar(r.json);
-  EXPECT_EQ(erro.tipo, Json::Tipo::objeto) << r.json;
+  EXPECT_EQ(erro.tipo, Json::Tipo::objeto) << r.json.vista();
   return erro;
 }
 

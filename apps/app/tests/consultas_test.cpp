@@ -118,8 +118,8 @@ TEST_F(Consultas, DefinirIdiomaEPaises) {
               caso.resposta);
   }
   const auto r = chamar("paises");
-  EXPECT_TRUE(r.json.starts_with(R"([["br","Brazil"],["pt","Portugal"])")) << r.json;
-  EXPECT_TRUE(r.json.ends_with(R"(,["outro",")" + traduzir("en", "pais-outro") + "\"]]")) << r.json;
+  EXPECT_TRUE(r.json.vista().starts_with(R"([["br","Brazil"],["pt","Portugal"])")) << r.json.vista();
+  EXPECT_TRUE(r.json.vista().ends_with(R"(,["outro",")" + traduzir("en", "pais-outro") + "\"]]")) << r.json.vista();
 }
 
 TEST_F(Consultas, PrimeirosPassosDoJapao) {
@@ -131,8 +131,8 @@ TEST_F(Consultas, PrimeirosPassosDoJapao) {
 
 TEST_F(Consultas, CatalogoComConferido) {
   const auto r = chamar("catalogo");
-  EXPECT_TRUE(r.json.starts_with(R"({"servicos":[{"id":"google",)")) << r.json.substr(0, 80);
-  EXPECT_TRUE(r.json.ends_with(R"(],"conferido":"2026-12-17"})"));
+  EXPECT_TRUE(r.json.vista().starts_with(R"({"servicos":[{"id":"google",)")) << r.json.vista().substr(0, 80);
+  EXPECT_TRUE(r.json.vista().ends_with(R"(],"conferido":"2026-12-17"})"));
 }
 
 TEST_F(Consultas, LinkForaDaListaRecusadoSemAbrirNada) {
@@ -158,7 +158,7 @@ TEST_F(Consultas, LinkForaDaListaRecusadoSemAbrirNada) {
 TEST_F(Consultas, LinkDoSiteAbertoComUmSoArgumento) {
   const std::string url = std::string(site_do_produto) + "/ajuda?x=1&y='2'";
   const auto r = chamar("abrir_link", "{\"url\":\"" + url + "\"}");
-  EXPECT_TRUE(r.aceita) << r.json;
+  EXPECT_TRUE(r.aceita) << r.json.vista();
   EXPECT_EQ(r.json, "null");
   EXPECT_EQ(aberto(), "1\n" + url);
 }
@@ -167,8 +167,8 @@ TEST_F(Consultas, AbridorQueNaoExisteDaDisco) {
   trocar_abridor(pasta + "/nao-existe");
   const auto r = chamar("abrir_link", "{\"url\":\"" + std::string(site_do_produto) + "\"}");
   EXPECT_FALSE(r.aceita);
-  EXPECT_TRUE(r.json.starts_with("{\"erro\":\"disco\",\"mensagem\":\"")) << r.json;
-  EXPECT_TRUE(r.json.ends_with(" (os error 2)\"}")) << r.json;
+  EXPECT_TRUE(r.json.vista().starts_with("{\"erro\":\"disco\",\"mensagem\":\"")) << r.json.vista();
+  EXPECT_TRUE(r.json.vista().ends_with(" (os error 2)\"}")) << r.json.vista();
 }
 
 TEST_F(Consultas, SoPaginasHtmlSaoAbertas) {

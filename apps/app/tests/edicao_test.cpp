@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apoio.h"
+#include "secretos.h"
 #include "legado/arquivos.h"
 #include "legado/cofre.h"
 #include "legado/kit.h"
@@ -229,7 +230,7 @@ TEST_F(Edicao, CopiaSoParaLeituraRecusaCadaMudancaMasSalvaGuiaECartoes) {
     if (comando.muda) {
       EXPECT_EQ(r.json, R"({"erro":"so_leitura"})") << comando.nome;
     } else {
-      EXPECT_TRUE(r.aceita) << comando.nome << " " << r.json;
+      EXPECT_TRUE(r.aceita) << comando.nome << " " << r.json.vista();
     }
   }
   EXPECT_EQ(ler_arquivo(caminho), antes);
@@ -280,9 +281,9 @@ TEST_F(Edicao, ArgumentoMalFormadoERecusadoPeloShellAntesDaTrava) {
     const Resposta r = chamar(caso.comando, caso.argumentos);
     EXPECT_FALSE(r.aceita);
     const Json texto = analisar(r.json);
-    ASSERT_EQ(texto.tipo, Json::Tipo::texto) << r.json;
-    EXPECT_NE(texto.texto.find("`" + std::string(caso.argumento) + "`"), std::string::npos) << r.json;
-    EXPECT_NE(texto.texto.find(caso.comando), std::string::npos) << r.json;
+    ASSERT_EQ(texto.tipo, Json::Tipo::texto) << r.json.vista();
+    EXPECT_NE(texto.texto.find("`" + std::string(caso.argumento) + "`"), std::string::npos) << r.json.vista();
+    EXPECT_NE(texto.texto.find(caso.comando), std::string::npos) << r.json.vista();
   }
 }
 
@@ -358,7 +359,7 @@ TEST_F(Edicao, NovoKitConfereSenhaDepoisQuantosEDaCartoesQueAbrem) {
   ASSERT_TRUE(lido->kit.has_value());
   EXPECT_EQ(lido->kit->id, kit["id"].texto);
   // Cards 3 and 1 rebuild the new key, which is now the open vault's key.
-  const std::vector<std::string> dois = {kit_novo["cartoes"][2].texto, kit_novo["cartoes"][0].texto};
+  const std::vector<TextoSecreto> dois = secretos({kit_novo["cartoes"][2].texto, kit_novo["cartoes"][0].texto});
   const auto pelos_cartoes = abrir_com_cartoes(*lido, dois);
   ASSERT_TRUE(pelos_cartoes.has_value());
   EXPECT_EQ(pelos_cartoes->inventario, conteudo);
@@ -389,7 +390,7 @@ TEST_F(Edicao, CopiaDaFamiliaMarcaOKitNuncaSobrescreveEUmaEdicaoADesatualiza) {
   const auto copia = ler_cofre(destino);
   ASSERT_TRUE(copia.has_value());
   EXPECT_EQ(copia->kit, r.cofre.kit);
-  EXPECT_TRUE(abrir_com_cartoes(*copia, aberto.cartoes).has_value());
+  EXPECT_TRUE(abrir_com_cartoes(*copia, secretos(aberto.cartoes)).has_value());
 
   EXPECT_FALSE(aceita("painel")["kit_desatualizado"].booleano);
   EXPECT_TRUE(aceita("apagar_conta", R"({"id":"c1"})")["kit_desatualizado"].booleano);
@@ -467,7 +468,7 @@ TEST_F(Edicao, GravacaoQueFalhaDeixaCofreEArquivoComoEstavam) {
   conteudo.n = 2;
   instalar(conteudo, 2, 3);
   const auto arquivo = ler_arquivo(caminho);
-  const std::string painel_antes = chamar("painel").json;
+  const std::string painel_antes(chamar("painel").json.vista());
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.comando);
     impedir_gravacao();
@@ -480,7 +481,7 @@ TEST_F(Edicao, GravacaoQueFalhaDeixaCofreEArquivoComoEstavam) {
     EXPECT_EQ(r.cofre, aberto.cofre);
     EXPECT_EQ(r.inventario, conteudo);
     EXPECT_TRUE(std::ranges::equal(r.chave.bytes(), aberto.chave.bytes()));
-    EXPECT_EQ(chamar("painel").json, painel_antes);
+    EXPECT_EQ(chamar("painel").json.vista(), painel_antes);
   }
   // The family copy written before the vault save failed stays where it is.
   EXPECT_TRUE(existe(pasta / "familia.legado"));

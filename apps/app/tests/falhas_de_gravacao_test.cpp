@@ -191,7 +191,7 @@ std::string executar(const Caso& caso, Falha falha) {
   if (resposta) {
     const std::string erro = "{\"erro\":\"disco\",\"mensagem\":" +
                              json_texto(texto_do_sistema(esperado)) + "}";
-    conferir(resposta->json == erro, "answered " + resposta->json + ", not " + erro);
+    conferir(resposta->json == erro, "answered " + std::string(resposta->json.vista()) + ", not " + erro);
   }
   conferir(ler_arquivo(a.caminho) == arquivo_antes, "the vault file changed");
   {

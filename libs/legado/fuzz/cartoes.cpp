@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "legado/cartao.h"
+#include "legado/segredo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
   const std::string_view texto(reinterpret_cast<const char*>(dados), tamanho);
-  std::vector<std::string> entradas;
+  std::vector<legado::TextoSecreto> entradas;
   std::size_t inicio = 0;
   for (;;) {
     const auto fim = texto.find('|', inicio);

@@ -155,10 +155,10 @@ Resultado<Cartao> ler_cartao(std::string_view texto) {
   return cartao;
 }
 
-Resultado<std::vector<Cartao>> ler_cartoes(std::span<const std::string> textos) {
+Resultado<std::vector<Cartao>> ler_cartoes(std::span<const TextoSecreto> textos) {
   std::vector<Cartao> cartoes;
   cartoes.reserve(textos.size());  // no reallocation: every copy of a share stays put
-  for (const std::string& texto : textos) {
+  for (const TextoSecreto& texto : textos) {
     if (em_branco(texto)) continue;
     auto cartao = ler_cartao(texto);
     if (!cartao) return std::unexpected(std::move(cartao.error()));

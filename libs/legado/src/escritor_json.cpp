@@ -36,6 +36,7 @@ void escapar(std::string_view valor, Saida& saida) {
 }  // namespace
 
 void escrever_texto_json(std::string_view valor, std::string& saida) { escapar(valor, saida); }
+void escrever_texto_json(std::string_view valor, TextoSecreto& saida) { escapar(valor, saida); }
 
 void EscritorJson::nova_linha() {
   saida_.push_back('\n');
@@ -88,7 +89,7 @@ EscritorJson& EscritorJson::numero(std::uint64_t valor) {
   antes_de_valor();
   char b[24];
   const auto r = std::to_chars(b, b + sizeof b, valor);
-  saida_.append(b, r.ptr);
+  saida_.append(b, static_cast<std::size_t>(r.ptr - b));
   return *this;
 }
 
@@ -96,7 +97,7 @@ EscritorJson& EscritorJson::numero_com_sinal(std::int64_t valor) {
   antes_de_valor();
   char b[24];
   const auto r = std::to_chars(b, b + sizeof b, valor);
-  saida_.append(b, r.ptr);
+  saida_.append(b, static_cast<std::size_t>(r.ptr - b));
   return *this;
 }
 

@@ -28,7 +28,7 @@ std::vector<Cartao> repartir_em_cartoes(const Chave& chave, std::array<std::uint
   return cartoes;
 }
 
-Resultado<Chave> chave_dos_cartoes(std::string_view id_kit, std::span<const std::string> textos) {
+Resultado<Chave> chave_dos_cartoes(std::string_view id_kit, std::span<const TextoSecreto> textos) {
   auto lidos = ler_cartoes(textos);
   if (!lidos) return std::unexpected(std::move(lidos.error()));
   const std::vector<Cartao>& cartoes = *lidos;
@@ -102,7 +102,7 @@ Resultado<KitGerado> gerar_kit_com_senha_conferida(Cofre& cofre, const Inventari
   return novo;
 }
 
-Resultado<CofreAberto> abrir_com_cartoes(const Cofre& cofre, std::span<const std::string> textos) {
+Resultado<CofreAberto> abrir_com_cartoes(const Cofre& cofre, std::span<const TextoSecreto> textos) {
   if (!cofre.kit) return std::unexpected(CartaoInvalido{traduzir_chave("motivo-sem-kit")});
   auto chave = chave_dos_cartoes(cofre.kit->id, textos);
   if (!chave) return std::unexpected(std::move(chave.error()));

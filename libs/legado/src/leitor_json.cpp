@@ -18,7 +18,8 @@ int valor_hex(char c) noexcept {
   return -1;
 }
 
-void acrescentar_utf8(std::uint32_t cp, std::string& saida) {
+template <class Texto>
+void acrescentar_utf8(std::uint32_t cp, Texto& saida) {
   if (cp < 0x80) {
     saida.push_back(static_cast<char>(cp));
   } else if (cp < 0x800) {
@@ -45,7 +46,8 @@ std::uint32_t hex4(std::string_view s, std::size_t i) noexcept {
 
 // Decodes the body of a string already checked by the reader (escapes valid, surrogates
 // paired) into `saida`, which has room for it.
-void decodificar_texto(std::string_view corpo, std::string& saida) {
+template <class Texto>
+void decodificar_texto(std::string_view corpo, Texto& saida) {
   std::size_t i = 0;
   while (i < corpo.size()) {
     const char c = corpo[i];
@@ -288,7 +290,7 @@ ResultadoJson<void> LeitorJson::literal(std::string_view resto) {
   return {};
 }
 
-ResultadoJson<void> LeitorJson::texto_depois_da_aspa(std::string* destino) {
+ResultadoJson<LeitorJson::Corpo> LeitorJson::corpo_depois_da_aspa() {
   const std::size_t inicio = pos_;
   bool tem_escape = false;
   for (;;) {
@@ -348,17 +350,31 @@ ResultadoJson<void> LeitorJson::texto_depois_da_aspa(std::string* destino) {
   const std::string_view corpo = texto_.substr(inicio, pos_ - inicio);
   ++pos_;  // the closing quotation mark
   if (!utf8_valido(corpo)) return std::unexpected(erro("invalid unicode code point"));
-  if (destino != nullptr) {
-    if (!tem_escape) {
-      destino->assign(corpo);
-    } else {
-      // The decoded text is never longer than its escaped form: reserving that once means
-      // the string never moves while it fills, leaving no partial copy behind.
-      destino->clear();
-      destino->reserve(corpo.size());
-      decodificar_texto(corpo, *destino);
-    }
+  return Corpo{corpo, tem_escape};
+}
+
+namespace {
+
+// Stores a string's body, escapes decoded. The decoded text is never longer than its escaped
+// form: reserving that once means the text never moves while it fills, leaving no partial
+// copy behind.
+template <class Texto>
+void guardar_texto(const LeitorJson::Corpo& corpo, Texto& destino) {
+  if (!corpo.tem_escape) {
+    destino = corpo.texto;
+    return;
   }
+  destino.clear();
+  destino.reserve(corpo.texto.size());
+  decodificar_texto(corpo.texto, destino);
+}
+
+}  // namespace
+
+ResultadoJson<void> LeitorJson::texto_depois_da_aspa(std::string* destino) {
+  const auto corpo = corpo_depois_da_aspa();
+  if (!corpo) return std::unexpected(corpo.error());
+  if (destino != nullptr) guardar_texto(*corpo, *destino);
   return {};
 }
 
@@ -506,6 +522,17 @@ ResultadoJson<void> LeitorJson::ler_texto(std::string& destino) {
   if (*c != '"') return std::unexpected(tipo_invalido("a string"));
   ++pos_;
   return texto_depois_da_aspa(&destino);
+}
+
+ResultadoJson<void> LeitorJson::ler_texto(TextoSecreto& destino) {
+  const auto c = espiar();
+  if (!c) return std::unexpected(erro_no_proximo("EOF while parsing a value"));
+  if (*c != '"') return std::unexpected(tipo_invalido("a string"));
+  ++pos_;
+  const auto corpo = corpo_depois_da_aspa();
+  if (!corpo) return std::unexpected(corpo.error());
+  guardar_texto(*corpo, destino);
+  return {};
 }
 
 ResultadoJson<bool> LeitorJson::ler_booleano() {

@@ -17,6 +17,9 @@ ResultadoJson<void> guardar(ResultadoJson<T> lido, T& destino) {
 ResultadoJson<void> ler_json(LeitorJson& leitor, std::string& destino) {
   return leitor.ler_texto(destino);
 }
+ResultadoJson<void> ler_json(LeitorJson& leitor, TextoSecreto& destino) {
+  return leitor.ler_texto(destino);
+}
 
 ResultadoJson<void> ler_json(LeitorJson& leitor, bool& destino) {
   return guardar(leitor.ler_booleano(), destino);

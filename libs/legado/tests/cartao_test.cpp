@@ -9,6 +9,8 @@
 #include "legado/cartao.h"
 #include "legado/idioma.h"
 
+#include "secretos.h"
+
 namespace legado {
 namespace {
 
@@ -256,7 +258,7 @@ TEST(LerCartoes, BrancosPuladosEPrimeiroErroVence) {
   const std::string segundo = texto(outro);
 
   {
-    const std::vector<std::string> textos = {"", "  \t", certo, "\xE3\x80\x80\n", segundo};
+    const std::vector<TextoSecreto> textos = secretos({"", "  \t", certo, "\xE3\x80\x80\n", segundo});
     const auto lidos = ler_cartoes(textos);
     ASSERT_TRUE(lidos.has_value());
     ASSERT_EQ(lidos->size(), 2u);
@@ -264,21 +266,21 @@ TEST(LerCartoes, BrancosPuladosEPrimeiroErroVence) {
     EXPECT_EQ((*lidos)[1].numero, 1);
   }
   {
-    const std::vector<std::string> textos = {" ", "", "\xC2\xA0"};
+    const std::vector<TextoSecreto> textos = secretos({" ", "", "\xC2\xA0"});
     const auto lidos = ler_cartoes(textos);
     ASSERT_TRUE(lidos.has_value());
     EXPECT_TRUE(lidos->empty());
   }
   // The second card's error, whatever the third holds.
   for (const std::string& terceiro : {certo, std::string("U"), std::string("---")}) {
-    const std::vector<std::string> textos = {certo, certo.substr(0, 70), terceiro};
+    const std::vector<TextoSecreto> textos = secretos({certo, certo.substr(0, 70), terceiro});
     const auto lidos = ler_cartoes(textos);
     ASSERT_FALSE(lidos.has_value());
     EXPECT_EQ(erro_para_json(lidos.error()),
               erro_para_json(CartaoInvalido{traduzir_chave(
                   "motivo-tamanho-cartao", Argumentos().numero("n", 60))}));
   }
-  const std::vector<std::string> hifens = {"-----"};
+  const std::vector<TextoSecreto> hifens = secretos({"-----"});
   EXPECT_EQ(erro_para_json(ler_cartoes(hifens).error()), erro_para_json(Vazio{}));
 }
 

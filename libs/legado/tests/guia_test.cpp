@@ -13,6 +13,8 @@
 #include "legado/pagina.h"
 #include "legado/servicos.h"
 
+#include "secretos.h"
+
 namespace legado {
 namespace {
 
@@ -134,8 +136,8 @@ TEST(GuiaDaFamilia, PaginaInteiraIgualAoEsperado) {
   for (const auto& caso : casos) {
     definir_idioma(caso.idioma);
     const std::string pagina =
-        caso.completo ? guia_da_familia(cofre_completo(), kit_de_3_de_5(), caso.com_senhas, dia_19782)
-                      : guia_da_familia(cofre_novo(), std::nullopt, caso.com_senhas, dia_19782);
+        caso.completo ? claro(guia_da_familia(cofre_completo(), kit_de_3_de_5(), caso.com_senhas, dia_19782))
+                      : claro(guia_da_familia(cofre_novo(), std::nullopt, caso.com_senhas, dia_19782));
     EXPECT_EQ(pagina, pagina_esperada(caso.fixture)) << caso.fixture;
   }
   definir_idioma("pt-BR");
@@ -159,9 +161,9 @@ TEST(GuiaDaFamilia, TextosComMarcacaoNuncaViramMarcacao) {
   auto contar = [](const std::string& s, char c) { return std::count(s.begin(), s.end(), c); };
   for (const bool com_senhas : {false, true}) {
     const std::string com_marcas =
-        guia_da_familia(preencher(perigoso), kit_de_3_de_5(), com_senhas, dia_19782);
+        claro(guia_da_familia(preencher(perigoso), kit_de_3_de_5(), com_senhas, dia_19782));
     const std::string sem_marcas =
-        guia_da_familia(preencher(inocente), kit_de_3_de_5(), com_senhas, dia_19782);
+        claro(guia_da_familia(preencher(inocente), kit_de_3_de_5(), com_senhas, dia_19782));
     EXPECT_EQ(contar(com_marcas, '<'), contar(sem_marcas, '<'));
     EXPECT_EQ(contar(com_marcas, '>'), contar(sem_marcas, '>'));
     EXPECT_EQ(contar(com_marcas, '"'), contar(sem_marcas, '"'));
@@ -178,7 +180,7 @@ TEST(GuiaDaFamilia, NomeEmBrancoEDesejosSoDeBrancos) {
   Inventario inv = cofre_novo();
   inv.dono.nome = " \t\xE3\x80\x80 ";
   inv.desejos = " \n \n\t";
-  const std::string pagina = guia_da_familia(inv, std::nullopt, false, dia_19782);
+  const std::string pagina = claro(guia_da_familia(inv, std::nullopt, false, dia_19782));
   const std::string sem_nome = traduzir_chave("guia-sem-nome");
   const std::string titulo = traduzir_chave("guia-titulo", Argumentos().texto("nome", sem_nome));
   EXPECT_NE(pagina.find("<h1>" + titulo + "</h1>"), std::string::npos);
@@ -190,7 +192,7 @@ TEST(GuiaDaFamilia, NomeEmBrancoEDesejosSoDeBrancos) {
 TEST(GuiaDaFamilia, ResponsavelSemNomeNaoMarcaAConta) {
   Inventario inv = cofre_completo();
   inv.pessoas[1].nome.clear();  // p2, responsible for the bank account
-  const std::string pagina = guia_da_familia(inv, std::nullopt, false, dia_19782);
+  const std::string pagina = claro(guia_da_familia(inv, std::nullopt, false, dia_19782));
   const std::string cuida_de = traduzir_chave("guia-cuida", Argumentos().texto("nome", ""));
   EXPECT_EQ(pagina.find(cuida_de + "</small>"), std::string::npos);
   EXPECT_NE(pagina.find(escapar_html(traduzir_chave(
@@ -200,7 +202,7 @@ TEST(GuiaDaFamilia, ResponsavelSemNomeNaoMarcaAConta) {
 
 TEST(GuiaDaFamilia, DataEmInglesComMesPrimeiro) {
   definir_idioma("en");
-  const std::string pagina = guia_da_familia(cofre_novo(), std::nullopt, false, dia_19782);
+  const std::string pagina = claro(guia_da_familia(cofre_novo(), std::nullopt, false, dia_19782));
   EXPECT_TRUE(pagina.starts_with("<!doctype html><html lang=\"en\" dir=\"ltr\">"));
   EXPECT_NE(pagina.find("02/29/2024"), std::string::npos);
   EXPECT_EQ(pagina.find("29/02/2024"), std::string::npos);

@@ -7,6 +7,8 @@
 #include "legado/idioma.h"
 #include "legado/kit.h"
 
+#include "secretos.h"
+
 namespace legado {
 namespace {
 
@@ -15,14 +17,14 @@ constexpr std::array<std::uint8_t, 4> kit_b = {0x00, 0x0A, 0xFF, 0x10};
 
 struct KitDeTeste {
   Chave chave = Chave::aleatoria();
-  std::vector<std::string> textos;  // textos[i] is card i + 1
+  std::vector<TextoSecreto> textos;  // textos[i] is card i + 1
 };
 
 KitDeTeste fazer_kit(std::uint8_t minimo, std::uint8_t total,
                      std::array<std::uint8_t, 4> id = kit_a) {
   KitDeTeste kit;
   for (const Cartao& c : repartir_em_cartoes(kit.chave, id, minimo, total)) {
-    kit.textos.emplace_back(codificar_cartao(c).vista());
+    kit.textos.push_back(codificar_cartao(c));
   }
   return kit;
 }
@@ -76,13 +78,13 @@ TEST(ChaveDosCartoes, QualquerOrdemDeTresDeCinco) {
     for (std::size_t b = 0; b < 5; ++b) {
       for (std::size_t c = 0; c < 5; ++c) {
         if (a == b || b == c || a == c) continue;
-        const std::vector<std::string> textos = {kit.textos[a], kit.textos[b], kit.textos[c]};
+        const std::vector<TextoSecreto> textos = secretos({kit.textos[a], kit.textos[b], kit.textos[c]});
         const auto chave = chave_dos_cartoes("7F3A91C2", textos);
         ASSERT_TRUE(chave.has_value()) << a << b << c;
         EXPECT_TRUE(std::ranges::equal(chave->bytes(), kit.chave.bytes())) << a << b << c;
         ++escolhas;
 
-        const std::vector<std::string> dois = {kit.textos[a], "", kit.textos[c]};
+        const std::vector<TextoSecreto> dois = secretos({kit.textos[a], "", kit.textos[c]});
         EXPECT_EQ(json(chave_dos_cartoes("7F3A91C2", dois)), erro_para_json(PoucosCartoes{3, 2}));
       }
     }
@@ -92,16 +94,16 @@ TEST(ChaveDosCartoes, QualquerOrdemDeTresDeCinco) {
 
 TEST(ChaveDosCartoes, CartaoRepetidoContaUmaVez) {
   const KitDeTeste dois = fazer_kit(2, 3);
-  const std::vector<std::string> mesmo = {dois.textos[0], dois.textos[0]};
+  const std::vector<TextoSecreto> mesmo = secretos({dois.textos[0], dois.textos[0]});
   EXPECT_EQ(json(chave_dos_cartoes("7F3A91C2", mesmo)), erro_para_json(PoucosCartoes{2, 1}));
 
   // The same card typed differently is still the same card.
-  std::string sem_hifens = dois.textos[1];
+  std::string sem_hifens(dois.textos[1].vista());
   std::erase(sem_hifens, '-');
-  const std::vector<std::string> variante = {dois.textos[1], sem_hifens, " "};
+  const std::vector<TextoSecreto> variante = secretos({dois.textos[1], sem_hifens, " "});
   EXPECT_EQ(json(chave_dos_cartoes("7F3A91C2", variante)), erro_para_json(PoucosCartoes{2, 1}));
 
-  const std::vector<std::string> com_repeticao = {dois.textos[1], dois.textos[1], dois.textos[2]};
+  const std::vector<TextoSecreto> com_repeticao = secretos({dois.textos[1], dois.textos[1], dois.textos[2]});
   const auto chave = chave_dos_cartoes("7F3A91C2", com_repeticao);
   ASSERT_TRUE(chave.has_value());
   EXPECT_TRUE(std::ranges::equal(chave->bytes(), dois.chave.bytes()));
@@ -112,20 +114,20 @@ TEST(ChaveDosCartoes, CartaoRepetidoContaUmaVez) {
 TEST(ChaveDosCartoes, SoOsPrimeirosDoLimiarContam) {
   const KitDeTeste kit = fazer_kit(2, 3);
   const KitDeTeste outra_chave = fazer_kit(2, 3);  // same kit id, another key
-  const std::vector<std::string> textos = {kit.textos[2], kit.textos[0], outra_chave.textos[1]};
+  const std::vector<TextoSecreto> textos = secretos({kit.textos[2], kit.textos[0], outra_chave.textos[1]});
   const auto chave = chave_dos_cartoes("7F3A91C2", textos);
   ASSERT_TRUE(chave.has_value());
   EXPECT_TRUE(std::ranges::equal(chave->bytes(), kit.chave.bytes()));
 
   const KitDeTeste outro_kit = fazer_kit(2, 3, kit_b);
-  const std::vector<std::string> com_outro = {kit.textos[2], kit.textos[0], outro_kit.textos[1]};
+  const std::vector<TextoSecreto> com_outro = secretos({kit.textos[2], kit.textos[0], outro_kit.textos[1]});
   EXPECT_EQ(json(chave_dos_cartoes("7F3A91C2", com_outro)),
             erro_para_json(CartaoInvalido{traduzir_chave(
                 "motivo-outro-kit",
                 Argumentos().numero("cartao", 2).texto("kit_cartao", "000AFF10").texto("kit", "7F3A91C2"))}));
 
   // Shares of another key under the right kit id give a wrong key, not an error here.
-  const std::vector<std::string> misturados = {kit.textos[0], outra_chave.textos[1]};
+  const std::vector<TextoSecreto> misturados = secretos({kit.textos[0], outra_chave.textos[1]});
   const auto errada = chave_dos_cartoes("7F3A91C2", misturados);
   ASSERT_TRUE(errada.has_value());
   EXPECT_FALSE(std::ranges::equal(errada->bytes(), kit.chave.bytes()));
@@ -141,7 +143,7 @@ TEST(ChaveDosCartoes, RecusasNaOrdem) {
   const std::string curto = erro_para_json(
       CartaoInvalido{traduzir_chave("motivo-tamanho-cartao", Argumentos().numero("n", 3))});
   struct Caso {
-    std::vector<std::string> textos;
+    std::vector<std::string_view> textos;
     std::string erro;
   };
   const Caso casos[] = {
@@ -156,10 +158,10 @@ TEST(ChaveDosCartoes, RecusasNaOrdem) {
        erro_para_json(CartaoInvalido{traduzir_chave("motivo-kits-diferentes")})},
   };
   for (const Caso& caso : casos) {
-    EXPECT_EQ(json(chave_dos_cartoes("7F3A91C2", caso.textos)), caso.erro);
+    EXPECT_EQ(json(chave_dos_cartoes("7F3A91C2", secretos(caso.textos))), caso.erro);
   }
   // Kit ids are compared as text, exactly.
-  const std::vector<std::string> um = {kit.textos[0], kit.textos[1]};
+  const std::vector<TextoSecreto> um = secretos({kit.textos[0], kit.textos[1]});
   EXPECT_EQ(json(chave_dos_cartoes("7f3a91c2", um)),
             erro_para_json(CartaoInvalido{traduzir_chave(
                 "motivo-outro-kit",
@@ -208,16 +210,16 @@ struct CofreDeTeste {
   }
 
   // A kit of `minimo` of `total` cards for the vault's key, set on the record by hand.
-  std::vector<std::string> dar_kit(std::uint8_t minimo, std::uint8_t total) {
+  std::vector<TextoSecreto> dar_kit(std::uint8_t minimo, std::uint8_t total) {
     cofre.kit = Kit{"7F3A91C2", minimo, total, 100, std::nullopt, std::nullopt};
     return fazer_textos(chave, minimo, total);
   }
 
-  static std::vector<std::string> fazer_textos(const Chave& chave, std::uint8_t minimo,
-                                               std::uint8_t total) {
-    std::vector<std::string> textos;
+  static std::vector<TextoSecreto> fazer_textos(const Chave& chave, std::uint8_t minimo,
+                                                std::uint8_t total) {
+    std::vector<TextoSecreto> textos;
     for (const Cartao& c : repartir_em_cartoes(chave, kit_a, minimo, total)) {
-      textos.emplace_back(codificar_cartao(c).vista());
+      textos.push_back(codificar_cartao(c));
     }
     return textos;
   }
@@ -236,7 +238,7 @@ TEST(AbrirComCartoes, AbreComAChaveDoCofre) {
   const auto textos = t.dar_kit(2, 3);
   // The threshold on the cards counts, not the one recorded in the kit.
   t.cofre.kit->minimo = 3;
-  const std::vector<std::string> dois = {"", textos[2], " ", textos[0]};
+  const std::vector<TextoSecreto> dois = secretos({"", textos[2], " ", textos[0]});
   const auto aberto = abrir_com_cartoes(t.cofre, dois);
   ASSERT_TRUE(aberto.has_value()) << erro_de(aberto);
   EXPECT_TRUE(std::ranges::equal(aberto->chave.bytes(), t.chave.bytes()));
@@ -245,7 +247,7 @@ TEST(AbrirComCartoes, AbreComAChaveDoCofre) {
 
 TEST(AbrirComCartoes, RecusasDoCofre) {
   CofreDeTeste t;
-  const std::vector<std::string> ruins = {"U", "abc"};
+  const std::vector<TextoSecreto> ruins = secretos({"U", "abc"});
   EXPECT_EQ(erro_de(abrir_com_cartoes(t.cofre, ruins)), motivo("motivo-sem-kit"));
 
   // Right kit id, shares of another key: the content does not open.
@@ -254,7 +256,7 @@ TEST(AbrirComCartoes, RecusasDoCofre) {
   EXPECT_EQ(erro_de(abrir_com_cartoes(t.cofre, alheios)), motivo("motivo-kit-refeito"));
 
   // A card error comes before anything about the content.
-  const std::vector<std::string> com_erro = {textos[0], textos[1].substr(0, 20)};
+  const std::vector<TextoSecreto> com_erro = secretos({textos[0], textos[1].vista().substr(0, 20)});
   EXPECT_EQ(erro_de(abrir_com_cartoes(t.cofre, com_erro)),
             erro_para_json(CartaoInvalido{traduzir_chave("motivo-tamanho-cartao",
                                                          Argumentos().numero("n", 18))}));
@@ -327,13 +329,13 @@ TEST(GerarKit, SenhaECartoesNovosAbremECartoesAntigosNao) {
   EXPECT_TRUE(pela_senha->inventario == t.conteudo);
   EXPECT_TRUE(std::ranges::equal(pela_senha->chave.bytes(), feito->chave.bytes()));
 
-  const std::vector<std::string> tres = {textos[4], textos[1], textos[3]};
+  const std::vector<TextoSecreto> tres = secretos({textos[4], textos[1], textos[3]});
   const auto pelos_cartoes = abrir_com_cartoes(t.cofre, tres);
   ASSERT_TRUE(pelos_cartoes.has_value()) << erro_de(pelos_cartoes);
   EXPECT_TRUE(pelos_cartoes->inventario == t.conteudo);
   EXPECT_TRUE(std::ranges::equal(pelos_cartoes->chave.bytes(), feito->chave.bytes()));
 
-  const std::vector<std::string> dois = {textos[0], textos[2]};
+  const std::vector<TextoSecreto> dois = secretos({textos[0], textos[2]});
   EXPECT_EQ(erro_de(abrir_com_cartoes(t.cofre, dois)), erro_para_json(PoucosCartoes{3, 2}));
 
   // The cards of the earlier kit name both kits.
@@ -348,9 +350,7 @@ TEST(GerarKit, SenhaECartoesNovosAbremECartoesAntigosNao) {
   EXPECT_EQ(t.cofre.edicao, 7u);
   EXPECT_EQ(t.cofre.kit->criado, hoje + 1);
   EXPECT_NE(t.cofre.kit->id, kit.id);
-  std::vector<std::string> novos;
-  for (const auto& c : de_novo->cartoes) novos.emplace_back(c.vista());
-  EXPECT_TRUE(abrir_com_cartoes(t.cofre, novos).has_value());
+  EXPECT_TRUE(abrir_com_cartoes(t.cofre, de_novo->cartoes).has_value());
   EXPECT_FALSE(abrir_com_cartoes(t.cofre, tres).has_value());
 }
 

@@ -15,6 +15,8 @@
 #include "legado/pagina.h"
 #include "legado/pagina_dos_cartoes.h"
 
+#include "secretos.h"
+
 namespace legado {
 namespace {
 
@@ -34,18 +36,18 @@ Kit kit_de_2_de_3() {
   return kit;
 }
 
-const std::vector<std::string> tres_cartoes = {
+const std::vector<TextoSecreto> tres_cartoes = secretos({
     "1ABCDE-FGHJKM-NPQRST-VWXYZ0-123456-789ABC-DEFGHJ-KMNPQR-STVWXY-Z01234-56789A",
     "2ABCDE-FGHJKM-NPQRST-VWXYZ0-123456-789ABC-DEFGHJ-KMNPQR-STVWXY-Z01234-56789A",
-    "3ABCDE-FGHJKM-NPQRST-VWXYZ0-123456-789ABC-DEFGHJ-KMNPQR-STVWXY-Z01234-56789A"};
+    "3ABCDE-FGHJKM-NPQRST-VWXYZ0-123456-789ABC-DEFGHJ-KMNPQR-STVWXY-Z01234-56789A"});
 
 TEST(PaginaDosCartoes, PaginaInteiraIgualAoEsperado) {
   // Names: one with blanks around it, one empty, one of blanks only.
   const std::vector<std::string> nomes = {" João Souza ", "", "  "};
   for (const std::string idioma : {"pt-BR", "ar"}) {
     definir_idioma(idioma);
-    EXPECT_EQ(montar_pagina_dos_cartoes("Cofre da família", kit_de_2_de_3(), tres_cartoes,
-                                        nomes, 19782),
+    EXPECT_EQ(claro(montar_pagina_dos_cartoes("Cofre da família", kit_de_2_de_3(), tres_cartoes,
+                                        nomes, 19782)),
               pagina_esperada("cartoes-tres." + idioma + ".html"))
         << idioma;
   }
@@ -62,9 +64,9 @@ TEST(PaginaDosCartoes, NomesAMaisOuAMenosENenhumCartao) {
     return escapar_html(sub + " \xC2\xB7 " +
                         traduzir_chave("cartoes-para", Argumentos().texto("nome", nome)));
   };
-  auto subtitulos = [&](const std::vector<std::string>& cartoes,
+  auto subtitulos = [&](const std::vector<TextoSecreto>& cartoes,
                         const std::vector<std::string>& nomes) {
-    const std::string pagina = montar_pagina_dos_cartoes("R", kit, cartoes, nomes, 19782);
+    const std::string pagina = claro(montar_pagina_dos_cartoes("R", kit, cartoes, nomes, 19782));
     std::vector<std::string> achados;
     for (std::size_t i = pagina.find("<small>"); i != std::string::npos;
          i = pagina.find("<small>", i + 1)) {
@@ -78,14 +80,14 @@ TEST(PaginaDosCartoes, NomesAMaisOuAMenosENenhumCartao) {
   EXPECT_EQ(subtitulos({tres_cartoes[0]}, {"\tAna ", "Bia", "Caio"}),
             (std::vector<std::string>{com_guardiao("Ana")}));
   // More cards than the kit made: all printed, numbered by the cards given.
-  const std::vector<std::string> cinco(5, tres_cartoes[0]);
+  const std::vector<TextoSecreto> cinco(5, tres_cartoes[0]);
   EXPECT_EQ(subtitulos(cinco, {}).size(), 5u);
-  const std::string pagina = montar_pagina_dos_cartoes("R", kit, cinco, {}, 19782);
+  const std::string pagina = claro(montar_pagina_dos_cartoes("R", kit, cinco, {}, 19782));
   const std::string quinto = traduzir_chave(
       "cartoes-titulo", Argumentos().numero("n", 5).numero("total", 5).texto("rotulo", "R"));
   EXPECT_NE(pagina.find("<h1>" + escapar_html(quinto) + "</h1>"), std::string::npos);
 
-  const std::string vazia = montar_pagina_dos_cartoes("R", kit, {}, {}, 19782);
+  const std::string vazia = claro(montar_pagina_dos_cartoes("R", kit, {}, {}, 19782));
   EXPECT_TRUE(vazia.ends_with("</style></head><body></body></html>"));
 }
 
@@ -94,9 +96,9 @@ TEST(PaginaDosCartoes, TextosComMarcacaoNuncaViramMarcacao) {
   const std::string inocente = "xbxA.B .q. 'a'\nZxxbx";
   auto contar = [](const std::string& s, char c) { return std::count(s.begin(), s.end(), c); };
   auto montar = [&](const std::string& v) {
-    const std::vector<std::string> cartoes = {v + "-x-" + v, v};
+    const std::vector<TextoSecreto> cartoes = secretos({v + "-x-" + v, v});
     const std::vector<std::string> nomes = {v};
-    return montar_pagina_dos_cartoes(v, kit_de_2_de_3(), cartoes, nomes, 19782);
+    return claro(montar_pagina_dos_cartoes(v, kit_de_2_de_3(), cartoes, nomes, 19782));
   };
   const std::string com_marcas = montar(perigoso);
   const std::string sem_marcas = montar(inocente);
@@ -129,8 +131,8 @@ TEST(PaginaDosCartoes, GravaComADataDeHojeSemSubstituir) {
   EXPECT_EQ(ler(pasta + "/cartoes.html"), "antigo");
   const std::string pagina = ler(*gravado);
   EXPECT_TRUE(
-      pagina == montar_pagina_dos_cartoes("Familie", *cofre.kit, tres_cartoes, {}, antes) ||
-      pagina == montar_pagina_dos_cartoes("Familie", *cofre.kit, tres_cartoes, {}, depois));
+      pagina == claro(montar_pagina_dos_cartoes("Familie", *cofre.kit, tres_cartoes, {}, antes)) ||
+      pagina == claro(montar_pagina_dos_cartoes("Familie", *cofre.kit, tres_cartoes, {}, depois)));
   EXPECT_NE(pagina.find(formatar_dia(depois, "de")), std::string::npos);
 
   cofre.kit.reset();

@@ -1,3 +1,7 @@
+#include <sodium.h>
+
+#include <cstring>
+
 #include "comandos.h"
 #include "legado/escritor_json.h"
 #include "shell.h"
@@ -33,10 +37,16 @@ gboolean ao_receber(WebKitUserContentManager*, JSCValue* mensagem,
   if (tipo == "comando") {
     const std::string nome = propriedade_texto(mensagem, "nome");
     JSCValue* args = jsc_value_object_get_property(mensagem, "args");
-    std::string argumentos = "{}";
+    // The arguments may carry passwords and cards: the engine's JSON text is copied into
+    // wiping storage and overwritten before it is freed.
+    TextoSecreto argumentos("{}");
     if (jsc_value_is_object(args)) {
       char* json = jsc_value_to_json(args, 0);
-      if (json) argumentos = json;
+      if (json) {
+        const std::size_t tamanho = std::strlen(json);
+        argumentos = std::string_view(json, tamanho);
+        sodium_memzero(json, tamanho);
+      }
       g_free(json);
     }
     g_object_unref(args);
@@ -86,8 +96,8 @@ std::string propriedade_texto(JSCValue* objeto, const char* nome) {
 }
 
 void responder(WebKitScriptMessageReply* resposta, JSCContext* contexto, bool aceita,
-               const std::string& json) {
-  std::string envelope = aceita ? "{\"ok\":true,\"valor\":" : "{\"ok\":false,\"valor\":";
+               std::string_view json) {
+  TextoSecreto envelope(aceita ? "{\"ok\":true,\"valor\":" : "{\"ok\":false,\"valor\":");
   envelope += json;
   envelope += '}';
   JSCValue* valor = jsc_value_new_from_json(contexto, envelope.c_str());

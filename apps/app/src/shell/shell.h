@@ -31,10 +31,11 @@ void ligar_ponte(WebKitUserContentManager* conteudo, Ponte& ponte);
 void dialogo_abrir(Ponte& ponte, JSCValue* pedido, WebKitScriptMessageReply* resposta);
 void dialogo_salvar(Ponte& ponte, JSCValue* pedido, WebKitScriptMessageReply* resposta);
 
-// Answers a page message with the envelope {"ok": <aceita>, "valor": <json>}.
-// `contexto` is the JS context the page's message came from.
+// Answers a page message with the envelope {"ok": <aceita>, "valor": <json>}, built in
+// wiping storage and wiped once handed over. `contexto` is the JS context the page's
+// message came from; the values the web engine makes from it are beyond our wiping.
 void responder(WebKitScriptMessageReply* resposta, JSCContext* contexto, bool aceita,
-               const std::string& json);
+               std::string_view json);
 
 // The text of a JS string, every byte of it (NULs included), or "" when not a string.
 std::string texto_do_valor(JSCValue* valor);

@@ -60,7 +60,7 @@ Resultado<Cartao> ler_cartao(std::string_view texto);
 // Reads typed cards in the order given. Entries that are blank (Unicode White_Space only)
 // are skipped; the first entry that fails ends the reading with its error, later entries
 // are not read. No non-blank entry gives an empty list.
-Resultado<std::vector<Cartao>> ler_cartoes(std::span<const std::string> textos);
+Resultado<std::vector<Cartao>> ler_cartoes(std::span<const TextoSecreto> textos);
 
 // The kit id text: the 4 bytes in order, each as two upper-case hex digits ("000AFF10").
 std::string id_do_kit(std::span<const std::uint8_t, 4> id_kit);

@@ -58,5 +58,6 @@ class EscritorJson {
 
 // Appends `valor` to `saida` as a JSON string literal, quotes included.
 void escrever_texto_json(std::string_view valor, std::string& saida);
+void escrever_texto_json(std::string_view valor, TextoSecreto& saida);
 
 }  // namespace legado

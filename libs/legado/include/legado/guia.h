@@ -9,6 +9,7 @@
 
 #include "legado/cofre.h"
 #include "legado/registros.h"
+#include "legado/segredo.h"
 
 namespace legado {
 
@@ -16,8 +17,9 @@ namespace legado {
 // country, wishes, people, accounts by category, payments to cancel, documents, messages
 // and how to open the vault (with the kit's cards when `kit` is given, else the password).
 // Passwords and access notes are printed only when `com_senhas`. Every text from the
-// records and the messages is escaped. Never fails.
-std::string guia_da_familia(const Inventario& inventario, const std::optional<Kit>& kit,
+// records and the messages is escaped. The page comes in wiping storage, since it may hold
+// every password of the vault. Never fails.
+TextoSecreto guia_da_familia(const Inventario& inventario, const std::optional<Kit>& kit,
                             bool com_senhas, std::int64_t hoje);
 
 }  // namespace legado

@@ -40,7 +40,7 @@ std::vector<Cartao> repartir_em_cartoes(const Chave& chave, std::array<std::uint
 // `poucos_cartoes` {minimo, recebidos}. The first `minimo` distinct cards in the order typed
 // make the key; later ones are only read and checked for their kit. Cards of the right kit
 // but of another key give some other key: only opening the content can tell.
-Resultado<Chave> chave_dos_cartoes(std::string_view id_kit, std::span<const std::string> textos);
+Resultado<Chave> chave_dos_cartoes(std::string_view id_kit, std::span<const TextoSecreto> textos);
 
 // A kit just made: the `Kit` now on the vault, the card texts in card-number order (they
 // carry the shares: wiping storage), and the new vault key.
@@ -72,6 +72,6 @@ Resultado<KitGerado> gerar_kit_com_senha_conferida(Cofre& cofre, const Inventari
 // refusals against the kit's id; then the content is opened with the rebuilt key: content
 // that does not open gives "motivo-kit-refeito", any other error of abrir_inventario is
 // passed on. The password block plays no part. The rebuilt key is wiped on every failure.
-Resultado<CofreAberto> abrir_com_cartoes(const Cofre& cofre, std::span<const std::string> textos);
+Resultado<CofreAberto> abrir_com_cartoes(const Cofre& cofre, std::span<const TextoSecreto> textos);
 
 }  // namespace legado

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "legado/erro.h"
+#include "legado/segredo.h"
 
 namespace legado {
 
@@ -61,6 +62,8 @@ class LeitorJson {
   // with its final size reserved up front, so no partial copy of the text is left in
   // released memory (the text may be a password).
   ResultadoJson<void> ler_texto(std::string& destino);
+  // The same into wiping storage (a password, a card text).
+  ResultadoJson<void> ler_texto(TextoSecreto& destino);
   ResultadoJson<bool> ler_booleano();
   // Integers in their field's range: "invalid value: integer `256`, expected u8" outside it,
   // "invalid type: floating point `1.5`, expected u8" for a fraction or exponent.
@@ -123,6 +126,13 @@ class LeitorJson {
   // Bytes consumed so far.
   std::size_t posicao() const noexcept { return pos_; }
 
+ public:
+  // A string's body as written between its quotation marks.
+  struct Corpo {
+    std::string_view texto;
+    bool tem_escape = false;
+  };
+
  private:
   struct Numero;
   enum class Sentido : std::uint8_t { objeto, lista };
@@ -134,6 +144,9 @@ class LeitorJson {
   void sair() noexcept { --profundidade_; }
   ResultadoJson<void> literal(std::string_view resto);
   ResultadoJson<void> texto_depois_da_aspa(std::string* destino);
+  // The body of the string whose opening quotation mark was just read, checked (escapes,
+  // surrogates, UTF-8) and not yet decoded; the closing mark is consumed.
+  ResultadoJson<Corpo> corpo_depois_da_aspa();
   ResultadoJson<Numero> numero(bool converter);
   template <class T>
   ResultadoJson<T> inteiro(std::string_view esperado, std::int64_t minimo, std::uint64_t maximo);

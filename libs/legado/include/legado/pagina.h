@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "legado/erro.h"
+#include "legado/segredo.h"
 
 namespace legado {
 
@@ -22,6 +23,11 @@ std::string escapar_html(std::string_view texto);
 
 // escapar_html(), then every line feed becomes "<br>" (a carriage return is kept).
 std::string escapar_linhas(std::string_view texto);
+
+// escapar_html() and escapar_linhas() appended straight to a page in wiping storage, for
+// texts that are secrets (passwords, card texts): no intermediate copy is made.
+void acrescentar_html(TextoSecreto& saida, std::string_view texto);
+void acrescentar_linhas(TextoSecreto& saida, std::string_view texto);
 
 // Writes `pagina` whole at `destino`, or, when something exists there, at the next free
 // numbered name beside it ("guia (2).html", ...). The file is created exclusively, mode

@@ -65,6 +65,7 @@ struct FormaJson {
 
 // --- Values of the basic types.
 ResultadoJson<void> ler_json(LeitorJson& leitor, std::string& destino);
+ResultadoJson<void> ler_json(LeitorJson& leitor, TextoSecreto& destino);
 ResultadoJson<void> ler_json(LeitorJson& leitor, bool& destino);
 ResultadoJson<void> ler_json(LeitorJson& leitor, std::uint8_t& destino);
 ResultadoJson<void> ler_json(LeitorJson& leitor, std::uint32_t& destino);
@@ -74,6 +75,9 @@ ResultadoJson<void> ler_json(LeitorJson& leitor, std::int64_t& destino);
 void escrever_json(EscritorJson& saida, std::string_view valor);
 inline void escrever_json(EscritorJson& saida, const std::string& valor) {
   escrever_json(saida, std::string_view(valor));
+}
+inline void escrever_json(EscritorJson& saida, const TextoSecreto& valor) {
+  escrever_json(saida, valor.vista());
 }
 // A string literal must not decay to the boolean overload.
 void escrever_json(EscritorJson& saida, const char* valor) = delete;

@@ -85,14 +85,15 @@ struct Dono {
   bool operator==(const Dono&) const = default;
 };
 
-// An account; `catalogo` is a catalogue service id and `responsavel` a Pessoa id.
+// An account; `catalogo` is a catalogue service id and `responsavel` a Pessoa id. The
+// password lives in wiping storage from the moment it is read.
 struct Conta {
   std::string id;
   Categoria categoria = Categoria::outro;
   std::string servico;
   std::optional<std::string> catalogo;
   std::string login;
-  std::string senha;
+  TextoSecreto senha;
   std::string acesso;
   Destino destino = Destino::decidir;
   std::optional<std::string> responsavel;

@@ -46,7 +46,7 @@ const Pessoa* pessoa_de_id(const Inventario& inv, std::string_view id) {
   return nullptr;
 }
 
-void linha_da_conta(std::string& s, const Inventario& inv, const Conta& c, bool com_senhas) {
+void linha_da_conta(TextoSecreto& s, const Inventario& inv, const Conta& c, bool com_senhas) {
   s += "<tr><td><b>";
   s += escapar_html(c.servico);
   s += "</b></td><td>";
@@ -69,13 +69,13 @@ void linha_da_conta(std::string& s, const Inventario& inv, const Conta& c, bool 
   if (com_senhas && !c.senha.empty()) {
     s += t("guia-senha");
     s += ": <span class=\"s\">";
-    s += escapar_html(c.senha);
+    acrescentar_html(s, c.senha);
     s += "</span><br>";
   }
   if (com_senhas && !c.acesso.empty()) {
     s += t("guia-acesso");
     s += ": ";
-    s += escapar_linhas(c.acesso);
+    acrescentar_linhas(s, c.acesso);
     s += "<br>";
   }
   if (!c.custo.empty()) {
@@ -108,7 +108,7 @@ void linha_da_conta(std::string& s, const Inventario& inv, const Conta& c, bool 
   s += "</td></tr>";
 }
 
-void contas(std::string& s, const Inventario& inv, bool com_senhas) {
+void contas(TextoSecreto& s, const Inventario& inv, bool com_senhas) {
   if (inv.contas.empty()) return;
   s += "<h2>";
   s += t("guia-contas");
@@ -162,13 +162,13 @@ void contas(std::string& s, const Inventario& inv, bool com_senhas) {
 
 }  // namespace
 
-std::string guia_da_familia(const Inventario& inv, const std::optional<Kit>& kit,
+TextoSecreto guia_da_familia(const Inventario& inv, const std::optional<Kit>& kit,
                             bool com_senhas, std::int64_t hoje) {
   std::string nome(aparar(inv.dono.nome));
   if (nome.empty()) nome = traduzir_chave("guia-sem-nome");
   const std::string data = formatar_dia(hoje, idioma_atual());
 
-  std::string s = cabecalho_html();
+  TextoSecreto s(cabecalho_html());
   s.reserve(8192);
   s += "<title>";
   s += t("guia-titulo-pagina", Argumentos().texto("nome", nome).texto("data", data));

@@ -17,35 +17,48 @@ std::string cabecalho_html() {
   return saida;
 }
 
-// One pass gives the same text as the four replacements in turn, "&" first.
-std::string escapar_html(std::string_view texto) {
-  std::string saida;
-  saida.reserve(texto.size() + texto.size() / 8);
+namespace {
+
+// One pass gives the same text as the four replacements in turn, "&" first; with `linhas`,
+// every line feed becomes "<br>" afterwards.
+template <class Saida>
+void escapar_em(Saida& saida, std::string_view texto, bool linhas) {
   for (const char c : texto) {
     switch (c) {
       case '&': saida += "&amp;"; break;
       case '<': saida += "&lt;"; break;
       case '>': saida += "&gt;"; break;
       case '"': saida += "&quot;"; break;
+      case '\n':
+        if (linhas) {
+          saida += "<br>";
+          break;
+        }
+        [[fallthrough]];
       default: saida += c;
     }
   }
+}
+
+}  // namespace
+
+std::string escapar_html(std::string_view texto) {
+  std::string saida;
+  saida.reserve(texto.size() + texto.size() / 8);
+  escapar_em(saida, texto, false);
   return saida;
 }
 
 std::string escapar_linhas(std::string_view texto) {
-  const std::string escapado = escapar_html(texto);
   std::string saida;
-  saida.reserve(escapado.size());
-  for (const char c : escapado) {
-    if (c == '\n') {
-      saida += "<br>";
-    } else {
-      saida += c;
-    }
-  }
+  saida.reserve(texto.size() + texto.size() / 8);
+  escapar_em(saida, texto, true);
   return saida;
 }
+
+void acrescentar_html(TextoSecreto& saida, std::string_view texto) { escapar_em(saida, texto, false); }
+
+void acrescentar_linhas(TextoSecreto& saida, std::string_view texto) { escapar_em(saida, texto, true); }
 
 Resultado<std::string> salvar_pagina(std::string_view pagina, std::string_view destino) {
   return gravar_arquivo_novo(destino, pagina);

@@ -27,13 +27,13 @@ std::string t(std::string_view chave, const Argumentos& args) {
 
 }  // namespace
 
-std::string montar_pagina_dos_cartoes(std::string_view rotulo, const Kit& kit,
-                                      std::span<const std::string> cartoes,
+TextoSecreto montar_pagina_dos_cartoes(std::string_view rotulo, const Kit& kit,
+                                       std::span<const TextoSecreto> cartoes,
                                       std::span<const std::string> nomes, std::int64_t hoje) {
   const std::string data = formatar_dia(hoje, idioma_atual());
   const auto total = static_cast<std::int64_t>(cartoes.size());
 
-  std::string s = cabecalho_html();
+  TextoSecreto s(cabecalho_html());
   s += "<title>";
   s += t("cartoes-titulo-pagina", Argumentos().texto("kit", kit.id).texto("rotulo", rotulo));
   s += "</title>";
@@ -60,11 +60,11 @@ std::string montar_pagina_dos_cartoes(std::string_view rotulo, const Kit& kit,
     }
     s += escapar_html(sub);
     s += "</small><div class=\"cod\">";
-    std::string codigo = cartoes[i];
-    for (char& c : codigo) {
-      if (c == '-') c = ' ';
+    const std::size_t inicio = s.size();
+    acrescentar_html(s, cartoes[i]);
+    for (std::size_t k = inicio; k < s.size(); ++k) {
+      if (s.data()[k] == '-') s.data()[k] = ' ';
     }
-    s += escapar_html(codigo);
     s += "</div><ol><li>";
     s += t("cartoes-passo-1");
     s += "</li><li>";
@@ -80,7 +80,7 @@ std::string montar_pagina_dos_cartoes(std::string_view rotulo, const Kit& kit,
 }
 
 Resultado<std::string> pagina_dos_cartoes(const Cofre& cofre,
-                                          std::span<const std::string> cartoes,
+                                          std::span<const TextoSecreto> cartoes,
                                           std::span<const std::string> nomes,
                                           std::string_view destino) {
   if (!cofre.kit) return std::unexpected(Erro(NaoExiste{"kit"}));

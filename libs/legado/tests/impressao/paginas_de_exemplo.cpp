@@ -8,6 +8,7 @@
 #include "legado/guia.h"
 #include "legado/pagina.h"
 #include "legado/pagina_dos_cartoes.h"
+#include "../secretos.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -20,10 +21,10 @@ int main(int argc, char** argv) {
   kit.id = "3F9A0C21";
   kit.minimo = 2;
   kit.total = 3;
-  const std::vector<std::string> cartoes = {
+  const std::vector<legado::TextoSecreto> cartoes = legado::secretos({
       "0A1B2C-3D4E5F-6G7H8J-9K0M1N-2P3Q4R-5S6T7V-8W9X0Y-Z1A2B3-C4D5E6-F7G8H9-J0K1M2",
       "1A1B2C-3D4E5F-6G7H8J-9K0M1N-2P3Q4R-5S6T7V-8W9X0Y-Z1A2B3-C4D5E6-F7G8H9-J0K1M2",
-      "2A1B2C-3D4E5F-6G7H8J-9K0M1N-2P3Q4R-5S6T7V-8W9X0Y-Z1A2B3-C4D5E6-F7G8H9-J0K1M2"};
+      "2A1B2C-3D4E5F-6G7H8J-9K0M1N-2P3Q4R-5S6T7V-8W9X0Y-Z1A2B3-C4D5E6-F7G8H9-J0K1M2"});
   const std::vector<std::string> nomes = {"Ana", "Bruno", "Carla"};
 
   legado::Inventario inv;
