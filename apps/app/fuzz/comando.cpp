@@ -196,7 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     auto guarda = estado.sessao.travar();
     if (!guarda) parar("trava");
     (**guarda).emplace(Sessao{clonar_inventario(base->inventario), clonar_cofre(base->cofre),
-                              base->caminho, base->chave, false});
+                              base->caminho, base->chave.clonar(), false});
   }
 
   const auto resposta = tratar_comando(estado, nome, argumentos);

@@ -22,7 +22,7 @@ namespace {
 class Guardado {
  public:
   explicit Guardado(const Sessao& sessao)
-      : cofre_(clonar_cofre(sessao.cofre)), chave_(sessao.chave_do_cofre) {}
+      : cofre_(clonar_cofre(sessao.cofre)), chave_(sessao.chave_do_cofre.clonar()) {}
   void devolver(Sessao& sessao) {
     sessao.cofre = std::move(cofre_);
     sessao.chave_do_cofre = std::move(chave_);

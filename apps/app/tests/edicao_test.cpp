@@ -60,7 +60,7 @@ class Edicao : public Bancada {
     auto guarda = estado.sessao.travar();
     ASSERT_TRUE(guarda.has_value());
     (**guarda).emplace(Sessao{clonar_inventario(conteudo), clonar_cofre(aberto.cofre), caminho,
-                              aberto.chave, leitura});
+                              aberto.chave.clonar(), leitura});
   }
 
   // The open vault's record, content and key, copied under the lock.
@@ -74,7 +74,7 @@ class Edicao : public Bancada {
     EXPECT_TRUE(guarda.has_value());
     EXPECT_TRUE((**guarda).has_value());
     const Sessao& s = ***guarda;
-    return {clonar_cofre(s.cofre), clonar_inventario(s.inventario), s.chave_do_cofre};
+    return {clonar_cofre(s.cofre), clonar_inventario(s.inventario), s.chave_do_cofre.clonar()};
   }
 
   // The vault file must hold exactly the open vault: the same record, and a content that

@@ -91,7 +91,7 @@ struct Ambiente {
     auto guarda = estado.sessao.travar();
     if (!guarda) std::abort();
     (**guarda).emplace(Sessao{clonar_inventario(conteudo), clonar_cofre(aberto.cofre), caminho,
-                              aberto.chave, false});
+                              aberto.chave.clonar(), false});
   }
 };
 

@@ -140,27 +140,27 @@ TEST(AbrirSelado, CaixaAlteradaDaSenhaErrada) {
     Chave chave;
   };
   std::vector<Caso> casos;
-  casos.push_back({"cifra vazia", {original.nonce, {}}, dados, chave});
+  casos.push_back({"cifra vazia", {original.nonce, {}}, dados, chave.clonar()});
   casos.push_back({"cifra de 15 bytes",
                    {original.nonce, std::vector<unsigned char>(original.cifra.begin(),
                                                                original.cifra.begin() + 15)},
-                   dados, chave});
+                   dados, chave.clonar()});
   casos.push_back({"sem a etiqueta inteira",
                    {original.nonce, std::vector<unsigned char>(original.cifra.begin(),
                                                                original.cifra.end() - 1)},
-                   dados, chave});
+                   dados, chave.clonar()});
   for (std::size_t i = 0; i < original.cifra.size(); ++i) {
     Selado alterada = original;
     alterada.cifra[i] ^= 0x01;
-    casos.push_back({"byte " + std::to_string(i) + " da cifra", alterada, dados, chave});
+    casos.push_back({"byte " + std::to_string(i) + " da cifra", alterada, dados, chave.clonar()});
   }
   for (const std::size_t i : {0u, 15u, 16u, 23u}) {
     Selado alterada = original;
     alterada.nonce[i] ^= 0x80;
-    casos.push_back({"byte " + std::to_string(i) + " do nonce", alterada, dados, chave});
+    casos.push_back({"byte " + std::to_string(i) + " do nonce", alterada, dados, chave.clonar()});
   }
-  casos.push_back({"outro id", original, dados_associados(1, "0a1b2c3d4e5f6070"), chave});
-  casos.push_back({"versao 0", original, dados_associados(0, "0a1b2c3d4e5f6071"), chave});
+  casos.push_back({"outro id", original, dados_associados(1, "0a1b2c3d4e5f6070"), chave.clonar()});
+  casos.push_back({"versao 0", original, dados_associados(0, "0a1b2c3d4e5f6071"), chave.clonar()});
   casos.push_back({"outra chave", original, dados, Chave::aleatoria()});
 
   for (const auto& caso : casos) {
@@ -398,7 +398,8 @@ TEST(Chave, ApagadaAoSerMovidaSobrescritaEDestruida) {
   Chave::observar_destruicao(&contar_destruicao);
   {
     Chave d = Chave::aleatoria();
-    std::vector<Chave> varias(3, d);
+    std::vector<Chave> varias(3);
+    for (Chave& k : varias) k = d.clonar();
     varias.push_back(Chave::aleatoria());  // grows: the old storage's keys are destroyed
   }
   Chave::observar_destruicao(nullptr);

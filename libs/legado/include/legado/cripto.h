@@ -33,17 +33,21 @@ inline constexpr std::string_view etiqueta_do_formato = "vorlen-legacy";
 
 // A 32-byte key (a vault key or a key derived from a password). Its storage is overwritten
 // with zeroes when it is destroyed, when it is assigned over and when it is moved from, so
-// no copy of the bytes outlives the object that held them. Thread-compatible.
+// no copy of the bytes outlives the object that held them. Move-only: a second copy is
+// made only by clonar(), where one is really needed. Thread-compatible.
 class Chave {
  public:
   // A key of 32 zero bytes.
   Chave() noexcept : bytes_{} {}
   explicit Chave(std::span<const unsigned char, tamanho_da_chave> bytes) noexcept;
-  Chave(const Chave& outra) noexcept;
+  Chave(const Chave&) = delete;
+  Chave& operator=(const Chave&) = delete;
   Chave(Chave&& outra) noexcept;
-  Chave& operator=(const Chave& outra) noexcept;
   Chave& operator=(Chave&& outra) noexcept;
   ~Chave();
+
+  // A second key with the same bytes, wiped on its own.
+  [[nodiscard]] Chave clonar() const noexcept { return Chave(bytes_); }
 
   // 32 bytes from the system random source.
   static Chave aleatoria();

@@ -21,14 +21,7 @@ Chave::Chave(std::span<const unsigned char, tamanho_da_chave> bytes) noexcept {
   std::memcpy(bytes_.data(), bytes.data(), bytes_.size());
 }
 
-Chave::Chave(const Chave& outra) noexcept : bytes_(outra.bytes_) {}
-
 Chave::Chave(Chave&& outra) noexcept : bytes_(outra.bytes_) { outra.apagar(); }
-
-Chave& Chave::operator=(const Chave& outra) noexcept {
-  if (this != &outra) bytes_ = outra.bytes_;
-  return *this;
-}
 
 Chave& Chave::operator=(Chave&& outra) noexcept {
   if (this != &outra) {
