@@ -21,7 +21,7 @@ TextoSecreto& TextoSecreto::operator=(std::string_view texto) {
     TextoSecreto novo(texto);
     return *this = std::move(novo);
   }
-  std::memmove(dados_, texto.data(), texto.size());
+  if (!texto.empty()) std::memmove(dados_, texto.data(), texto.size());
   if (texto.size() < tamanho_) sodium_memzero(dados_ + texto.size(), tamanho_ - texto.size());
   tamanho_ = texto.size();
   dados_[tamanho_] = '\0';
@@ -70,7 +70,7 @@ TextoSecreto& TextoSecreto::append(const char* texto, std::size_t n) {
     // `texto` may point into this very text: both are copied before its block goes.
     TextoSecreto maior;
     maior.crescer(std::max(tamanho_ + n, capacidade_ * 2));
-    std::memcpy(maior.dados_, data(), tamanho_);
+    if (tamanho_ > 0) std::memcpy(maior.dados_, dados_, tamanho_);
     std::memcpy(maior.dados_ + tamanho_, texto, n);
     maior.tamanho_ = tamanho_ + n;
     maior.dados_[maior.tamanho_] = '\0';
