@@ -1,6 +1,8 @@
 #include "legado/erro.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -78,5 +80,12 @@ Erro erro_de_disco(const std::error_code& codigo) {
 }
 
 Erro erro_de_disco() { return erro_de_disco(errno); }
+
+void parar_programa(std::string_view mensagem) noexcept {
+  std::fwrite(mensagem.data(), 1, mensagem.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+  std::_Exit(101);
+}
 
 }  // namespace legado

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <expected>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <variant>
 
@@ -45,5 +46,11 @@ Erro erro_de_disco(const std::error_code& codigo);
 
 // `disco` with the current errno.
 Erro erro_de_disco();
+
+// The program stop, for faults the program cannot go on from (defective built-in data, a
+// failing random source): writes `mensagem` and a line feed to the standard error stream
+// and ends the process with status 101 at once, without running destructors or exit
+// handlers, since the stop may come while a static is being built.
+[[noreturn]] void parar_programa(std::string_view mensagem) noexcept;
 
 }  // namespace legado

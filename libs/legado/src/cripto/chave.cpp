@@ -58,9 +58,7 @@ void bytes_aleatorios(std::span<unsigned char> destino) {
     const ssize_t n = ::getrandom(destino.data() + feitos, destino.size() - feitos, 0);
     if (n < 0) {
       if (errno == EINTR) continue;
-      const std::string texto = "Error: " + std::get<Disco>(erro_de_disco()).mensagem + "\n";
-      std::fputs(texto.c_str(), stderr);
-      std::exit(101);
+      parar_programa("Error: " + std::get<Disco>(erro_de_disco()).mensagem);
     }
     feitos += static_cast<std::size_t>(n);
   }

@@ -22,12 +22,6 @@ const unsigned char* bytes_de(std::string_view texto) {
   return reinterpret_cast<const unsigned char*>(texto.data());
 }
 
-[[noreturn]] void parar(const char* mensagem) {
-  std::fputs(mensagem, stderr);
-  std::fputc('\n', stderr);
-  std::exit(101);
-}
-
 }  // namespace
 
 Selado selar_com_nonce(const Chave& chave, std::span<const unsigned char> texto,
@@ -43,7 +37,7 @@ Selado selar_com_nonce(const Chave& chave, std::span<const unsigned char> texto,
           texto.data(), texto.size(), bytes_de(dados), dados.size(), nullptr,
           caixa.nonce.data(), chave.bytes().data()) != 0) {
     // Only a plaintext beyond the cipher's limit (about 256 GiB) gets here.
-    parar("cifrar em memória não falha");
+    parar_programa("cifrar em memória não falha");
   }
   return caixa;
 }

@@ -10,20 +10,12 @@
 namespace legado {
 namespace {
 
-[[noreturn]] void parar(const std::string& mensagem) {
-  std::fwrite(mensagem.data(), 1, mensagem.size(), stderr);
-  std::fputc('\n', stderr);
-  std::fflush(stderr);
-  // _Exit: the stop can happen while a static is being built; no destructor may run.
-  std::_Exit(101);
-}
-
 // Built by the first caller; concurrent callers wait for the build (a function-local
 // static is initialised exactly once), and later reads need no lock.
 const fluent::Frases& frases() {
   static const fluent::Frases tabela = [] {
     auto montadas = fluent::montar_frases(embutidos::locales());
-    if (!montadas) parar(montadas.error());
+    if (!montadas) parar_programa(montadas.error());
     return std::move(*montadas);
   }();
   return tabela;

@@ -51,15 +51,6 @@ constexpr CampoJson<Catalogo> campos_de_catalogo[] = {
 };
 constexpr FormaJson<Catalogo> forma_de_catalogo{"Catalogo", campos_de_catalogo};
 
-[[noreturn]] void parar(std::string_view mensagem) {
-  std::fwrite(mensagem.data(), 1, mensagem.size(), stderr);
-  std::fputc('\n', stderr);
-  std::fflush(stderr);
-  // _Exit: the stop can come while the catalogue's static is being built; no destructor
-  // or exit handler may run into it.
-  std::_Exit(101);
-}
-
 }  // namespace
 
 ResultadoJson<void> ler_json(LeitorJson& leitor, BasePasso& destino) {
@@ -85,7 +76,7 @@ ResultadoJson<Catalogo> ler_catalogo(std::string_view texto) {
 
 Catalogo carregar_catalogo(std::string_view texto) {
   auto catalogo = ler_catalogo(texto);
-  if (!catalogo) parar("dados/servicos.json válido: " + catalogo.error().texto());
+  if (!catalogo) parar_programa("dados/servicos.json válido: " + catalogo.error().texto());
   return std::move(*catalogo);
 }
 
