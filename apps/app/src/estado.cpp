@@ -3,16 +3,6 @@
 #include <cstdlib>
 
 namespace legado {
-namespace {
-
-std::string juntar(std::string base, std::string_view nome) {
-  // An empty base gives a relative path, resolved against the working folder.
-  if (!base.empty() && !base.ends_with('/')) base += '/';
-  base += nome;
-  return base;
-}
-
-}  // namespace
 
 void descartar_sessao(std::optional<Sessao>& sessao) noexcept {
   if (!sessao) return;
@@ -46,18 +36,26 @@ void TravaDaSessao::envenenar() noexcept {
   envenenada_ = true;
 }
 
-std::string calcular_pasta_dados() {
-  std::string base;
-  if (const char* v = std::getenv("APPDATA")) {
-    base = v;
-  } else if (const char* x = std::getenv("XDG_CONFIG_HOME")) {
-    base = x;
-  } else if (const char* h = std::getenv("HOME")) {
-    base = juntar(h, ".config");
-  } else {
-    base = ".";
+std::string juntar_caminho(std::string base, std::string_view nome) {
+  // An empty base gives a relative path, resolved against the working folder.
+  if (!base.empty() && !base.ends_with('/')) base += '/';
+  base += nome;
+  return base;
+}
+
+std::string pasta_do_ambiente(std::initializer_list<const char*> variaveis,
+                              std::string_view sob_home) {
+  for (const char* variavel : variaveis) {
+    if (const char* valor = std::getenv(variavel)) return valor;
   }
-  return juntar(juntar(std::move(base), "Vorlen System"), "Vorlen Devevi");
+  if (const char* home = std::getenv("HOME")) return juntar_caminho(home, sob_home);
+  return ".";
+}
+
+std::string calcular_pasta_dados() {
+  return juntar_caminho(
+      juntar_caminho(pasta_do_ambiente({"APPDATA", "XDG_CONFIG_HOME"}, ".config"), "Vorlen System"),
+      "Vorlen Devevi");
 }
 
 }  // namespace legado

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <exception>
+#include <initializer_list>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "legado/cofre.h"
 #include "legado/cripto.h"
@@ -76,9 +78,17 @@ struct Estado {
   TravaDaSessao sessao;
 };
 
-// The data folder from the environment: the first of APPDATA and XDG_CONFIG_HOME that is
-// set (even when empty), else $HOME/.config, else "."; then "Vorlen System/Vorlen Devevi".
-// Looks at nothing on disk.
+// A base folder from the environment, the one rule for every folder the program takes from
+// it: the value of the first of `variaveis` that is present, even when that value is empty
+// (an empty base then gives paths relative to the working folder); else $HOME joined with
+// `sob_home`; else ".". Looks at nothing on disk.
+std::string pasta_do_ambiente(std::initializer_list<const char*> variaveis, std::string_view sob_home);
+
+// `nome` below `base` by the system's path rules: an empty base gives `nome` alone.
+std::string juntar_caminho(std::string base, std::string_view nome);
+
+// The data folder: pasta_do_ambiente of APPDATA, XDG_CONFIG_HOME, else ".config" under
+// the home folder; then "Vorlen System/Vorlen Devevi".
 std::string calcular_pasta_dados();
 
 }  // namespace legado

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "estado.h"
 #include "inicio.h"
 #include "legado/produto.h"
 #include "pagina_embutida.h"
@@ -89,16 +90,7 @@ gboolean negar_permissao(WebKitWebView*, WebKitPermissionRequest* pedido, gpoint
 }
 
 std::string pasta_do_perfil() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  std::string base;
-  if (xdg && *xdg) {
-    base = xdg;
-  } else if (const char* home = std::getenv("HOME")) {
-    base = std::string(home) + "/.local/share";
-  } else {
-    base = ".";
-  }
-  return base + "/vorlen-devevi/webview";
+  return juntar_caminho(pasta_do_ambiente({"XDG_DATA_HOME"}, ".local/share"), "vorlen-devevi/webview");
 }
 
 WebKitWebView* criar_para_automacao(WebKitAutomationSession*, gpointer dados) {
