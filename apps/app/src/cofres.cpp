@@ -24,16 +24,6 @@ bool e_hexadecimal(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-// The extension of the last name of `caminho`: what follows its last dot, unless that dot
-// is the name's first character.
-std::optional<std::string_view> extensao(std::string_view caminho) {
-  const auto barra = caminho.rfind('/');
-  const std::string_view nome = barra == std::string_view::npos ? caminho : caminho.substr(barra + 1);
-  const auto ponto = nome.rfind('.');
-  if (ponto == std::string_view::npos || ponto == 0) return std::nullopt;
-  return nome.substr(ponto + 1);
-}
-
 bool existe_algo_em(const std::string& caminho) {
   struct stat st;
   return ::lstat(caminho.c_str(), &st) == 0;
@@ -130,7 +120,7 @@ std::string pasta_dos_cofres(std::string_view pasta_dados) {
 }
 
 std::optional<CofreListado> filtrar_arquivo_legado(std::string_view caminho) {
-  if (extensao(caminho) != extensao_do_cofre) return std::nullopt;
+  if (partes_do_caminho(caminho).extensao != extensao_do_cofre) return std::nullopt;
   auto cofre = ler_cofre(caminho);
   if (!cofre) return std::nullopt;
   return CofreListado{std::string(caminho), std::move(*cofre)};

@@ -41,15 +41,10 @@ bool e_pagina(const std::string& caminho) {
   if (!conferir_caminho(caminho)) return false;
   struct stat st;
   if (stat(caminho.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  const auto barra = caminho.rfind('/');
-  const std::string_view nome =
-      barra == std::string::npos ? std::string_view(caminho) : std::string_view(caminho).substr(barra + 1);
-  const auto ponto = nome.rfind('.');
-  if (ponto == std::string_view::npos || ponto == 0 || nome == "..") return false;
-  const auto extensao = nome.substr(ponto + 1);
-  if (extensao.size() != 4) return false;
+  const auto extensao = partes_do_caminho(caminho).extensao;
+  if (!extensao || extensao->size() != 4) return false;
   for (std::size_t i = 0; i < 4; ++i) {
-    char c = extensao[i];
+    char c = (*extensao)[i];
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     if (c != "html"[i]) return false;
   }

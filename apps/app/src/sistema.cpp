@@ -43,29 +43,28 @@ std::optional<std::string> abrir_no_sistema(std::string_view alvo) {
     posix_spawn_file_actions_destroy(&acoes);
     return texto_do_erro(errno);
   }
+  Descritor leitura(canal[0]);
+  Descritor escrita(canal[1]);
   // Two steps, so that the opener is never our child: the intermediate process starts it
   // and ends at once, and the opener, adopted by the system, leaves no zombie behind.
   const pid_t intermediario = fork();
   if (intermediario == 0) {
-    close(canal[0]);
+    leitura.fechar();
     pid_t abridor_pid;
     int falha = posix_spawnp(&abridor_pid, programa.c_str(), &acoes, nullptr, argv, environ);
-    (void)!write(canal[1], &falha, sizeof falha);
-    _exit(0);
+    (void)!write(escrita.fd(), &falha, sizeof falha);
+    _exit(0);  // runs no destructor: the descriptors go with the process
   }
+  const int erro_do_fork = errno;
   posix_spawn_file_actions_destroy(&acoes);
-  close(canal[1]);
-  if (intermediario < 0) {
-    const int falha = errno;
-    close(canal[0]);
-    return texto_do_erro(falha);
-  }
+  escrita.fechar();
+  if (intermediario < 0) return texto_do_erro(erro_do_fork);
   int falha = 0;
   ssize_t lidos;
   do {
-    lidos = read(canal[0], &falha, sizeof falha);
+    lidos = read(leitura.fd(), &falha, sizeof falha);
   } while (lidos < 0 && errno == EINTR);
-  close(canal[0]);
+  leitura.fechar();
   while (waitpid(intermediario, nullptr, 0) < 0 && errno == EINTR) {
   }
   if (lidos != static_cast<ssize_t>(sizeof falha)) falha = ECHILD;

@@ -24,31 +24,15 @@ struct Partes {
 };
 
 Partes separar(std::string_view caminho) {
-  // Trailing separators and "." components name the same file: drop them.
-  while (caminho.size() > 1 && (caminho.ends_with('/') || caminho.ends_with("/."))) {
-    caminho.remove_suffix(caminho.ends_with('/') ? 1 : 2);
-  }
+  const PartesDoCaminho partes = partes_do_caminho(caminho);
   Partes p;
-  const auto barra = caminho.rfind('/');
-  std::string_view nome = caminho;
-  if (barra == std::string_view::npos) {
-    p.pasta = ".";
-  } else {
-    p.pasta = std::string(barra == 0 ? "/" : caminho.substr(0, barra));
-    nome = caminho.substr(barra + 1);
-  }
-  if (nome.empty() || nome == "." || nome == "..") {
+  p.pasta = partes.pasta.empty() ? "." : std::string(partes.pasta);
+  if (partes.nome.empty()) {
     p.radical = "arquivo";
     return p;
   }
-  std::string_view radical = nome;
-  const auto ponto = nome.rfind('.');
-  if (ponto != std::string_view::npos && ponto > 0) {
-    radical = nome.substr(0, ponto);
-    const auto ext = nome.substr(ponto + 1);
-    if (utf8_valido(ext)) p.extensao = "." + std::string(ext);
-  }
-  p.radical = utf8_valido(radical) ? std::string(radical) : "arquivo";
+  if (partes.extensao && utf8_valido(*partes.extensao)) p.extensao = "." + std::string(*partes.extensao);
+  p.radical = utf8_valido(partes.radical) ? std::string(partes.radical) : "arquivo";
   return p;
 }
 
@@ -74,6 +58,29 @@ Resultado<std::string> numerado_livre(const Partes& p, unsigned long& k) {
 
 }  // namespace
 
+PartesDoCaminho partes_do_caminho(std::string_view caminho) noexcept {
+  while (caminho.size() > 1 && (caminho.ends_with('/') || caminho.ends_with("/."))) {
+    caminho.remove_suffix(caminho.ends_with('/') ? 1 : 2);
+  }
+  PartesDoCaminho p;
+  p.inteiro = caminho;
+  const auto barra = caminho.rfind('/');
+  std::string_view nome = caminho;
+  if (barra != std::string_view::npos) {
+    p.pasta = barra == 0 ? caminho.substr(0, 1) : caminho.substr(0, barra);
+    nome = caminho.substr(barra + 1);
+  }
+  if (nome.empty() || nome == "." || nome == "..") return p;
+  p.nome = nome;
+  p.radical = nome;
+  const auto ponto = nome.rfind('.');
+  if (ponto != std::string_view::npos && ponto > 0) {
+    p.radical = nome.substr(0, ponto);
+    p.extensao = nome.substr(ponto + 1);
+  }
+  return p;
+}
+
 Resultado<void> conferir_caminho(std::string_view caminho) {
   if (caminho.find('\0') != std::string_view::npos) return std::unexpected(erro_de_disco(EINVAL));
   return {};
@@ -85,6 +92,29 @@ Resultado<std::string> caminho_livre(std::string_view caminho) {
   if (!existe_algo(inteiro)) return inteiro;
   unsigned long k = 2;
   return numerado_livre(separar(caminho), k);
+}
+
+Descritor& Descritor::operator=(Descritor&& outro) noexcept {
+  if (this != &outro) {
+    if (fd_ >= 0) fechar();
+    fd_ = outro.fd_;
+    outro.fd_ = -1;
+  }
+  return *this;
+}
+
+Descritor::~Descritor() {
+  if (fd_ < 0) return;
+  const int salvo = errno;
+  ::close(fd_);
+  errno = salvo;
+}
+
+int Descritor::fechar() noexcept {
+  if (fd_ < 0) return 0;
+  const int fd = fd_;
+  fd_ = -1;
+  return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
 }
 
 int escrever_tudo(int fd, std::string_view bytes) noexcept {
@@ -115,9 +145,10 @@ Resultado<std::string> gravar_arquivo_novo(std::string_view caminho, std::string
     alvo = numerado_livre(p, k);
     if (!alvo) return alvo;
   }
+  Descritor arquivo(fd);
   int falha = escrever_tudo(fd, bytes);
   if (falha == 0 && ::fsync(fd) != 0) falha = errno;
-  if (::close(fd) != 0 && falha == 0 && errno != EINTR) falha = errno;
+  if (const int fechado = arquivo.fechar(); falha == 0) falha = fechado;
   if (falha != 0) return std::unexpected(erro_de_disco(falha));
   return alvo;
 }

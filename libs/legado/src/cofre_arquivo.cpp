@@ -15,31 +15,6 @@
 namespace legado {
 namespace {
 
-// Closes the descriptor when the scope ends, keeping errno as it was.
-class Descritor {
- public:
-  explicit Descritor(int fd) noexcept : fd_(fd) {}
-  Descritor(const Descritor&) = delete;
-  Descritor& operator=(const Descritor&) = delete;
-  ~Descritor() {
-    if (fd_ >= 0) {
-      const int salvo = errno;
-      ::close(fd_);
-      errno = salvo;
-    }
-  }
-  int fd() const noexcept { return fd_; }
-  // Closes now; returns errno of a failed close, else 0.
-  int fechar() noexcept {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
-  }
-
- private:
-  int fd_;
-};
-
 // Every kind of file but a regular one is refused with this: a folder with its own
 // error, the rest (FIFO, device, socket) as an invalid argument.
 int erro_de_tipo(mode_t modo) { return S_ISDIR(modo) ? EISDIR : EINVAL; }
@@ -93,10 +68,8 @@ Resultado<std::string> ler_arquivo_regular(const std::string& caminho) {
 
 // The folder part of `caminho` ("." when it has none).
 std::string pasta_de(std::string_view caminho) {
-  const auto barra = caminho.rfind('/');
-  if (barra == std::string_view::npos) return ".";
-  if (barra == 0) return "/";
-  return std::string(caminho.substr(0, barra));
+  const std::string_view pasta = partes_do_caminho(caminho).pasta;
+  return pasta.empty() ? "." : std::string(pasta);
 }
 
 // Writes `bytes` to `caminho`, created or emptied, mode 0600, and flushes them to disk.
@@ -139,16 +112,9 @@ void descarregar_pasta(const std::string& pasta) {
 }  // namespace
 
 std::string companheiro_do_cofre(std::string_view caminho, std::string_view extensao) {
-  const auto barra = caminho.rfind('/');
-  const std::size_t inicio_do_nome = barra == std::string_view::npos ? 0 : barra + 1;
-  const std::string_view nome = caminho.substr(inicio_do_nome);
-  const auto ponto = nome.rfind('.');
-  std::string resultado;
-  if (ponto != std::string_view::npos && ponto > 0 && nome != "..") {
-    resultado.assign(caminho.substr(0, inicio_do_nome + ponto));
-  } else {
-    resultado.assign(caminho);
-  }
+  const PartesDoCaminho partes = partes_do_caminho(caminho);
+  std::string resultado(partes.inteiro);
+  if (partes.extensao) resultado.resize(resultado.size() - partes.extensao->size() - 1);
   resultado += '.';
   resultado += extensao;
   return resultado;

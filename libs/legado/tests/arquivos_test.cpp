@@ -8,11 +8,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "legado/arquivos.h"
+#include "legado/cofre.h"
 
 namespace legado {
 namespace {
@@ -151,6 +153,36 @@ TEST_F(PastaTemporaria, CriarPastasFazOCaminhoTodoComModo0700) {
   const auto r = criar_pastas(pasta + "/arquivo/sub");
   ASSERT_FALSE(r.has_value());
   EXPECT_TRUE(std::holds_alternative<Disco>(r.error()));
+}
+
+// The one rule of file names, for every module that reads one: the saved pages' free names,
+// the vault's companions, the vault listing, the page check and the save dialog.
+TEST(PartesDoCaminho, UmaRegraParaNomeERadicalEExtensao) {
+  constexpr std::string_view nenhuma = "<none>";
+  const struct {
+    std::string_view caminho, pasta, nome, radical, extensao, companheiro;
+  } casos[] = {
+      {"a/b.legado", "a", "b.legado", "b", "legado", "a/b.tmp"},
+      {"b.tar.gz", "", "b.tar.gz", "b.tar", "gz", "b.tar.tmp"},
+      {"/b", "/", "b", "b", nenhuma, "/b.tmp"},
+      {"a/.legado", "a", ".legado", ".legado", nenhuma, "a/.legado.tmp"},
+      {"a/x.", "a", "x.", "x", "", "a/x.tmp"},
+      {"a/..x", "a", "..x", ".", "x", "a/..tmp"},
+      {"a/..", "a", "", "", nenhuma, "a/...tmp"},
+      {".", "", "", "", nenhuma, "..tmp"},
+      {"", "", "", "", nenhuma, ".tmp"},
+      {"a.b/c", "a.b", "c", "c", nenhuma, "a.b/c.tmp"},
+      {"a/b.html/", "a", "b.html", "b", "html", "a/b.tmp"},
+      {"a/b.html/./", "a", "b.html", "b", "html", "a/b.tmp"},
+  };
+  for (const auto& caso : casos) {
+    const PartesDoCaminho p = partes_do_caminho(caso.caminho);
+    EXPECT_EQ(p.pasta, caso.pasta) << caso.caminho;
+    EXPECT_EQ(p.nome, caso.nome) << caso.caminho;
+    EXPECT_EQ(p.radical, caso.radical) << caso.caminho;
+    EXPECT_EQ(p.extensao.value_or(nenhuma), caso.extensao) << caso.caminho;
+    EXPECT_EQ(companheiro_do_cofre(caso.caminho, "tmp"), caso.companheiro) << caso.caminho;
+  }
 }
 
 TEST(DiaDeHoje, DiasDesde1970) {

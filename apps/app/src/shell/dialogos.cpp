@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "legado/arquivos.h"
 #include "legado/escritor_json.h"
 #include "shell.h"
 
@@ -42,12 +43,7 @@ void acrescentar_filtro(GtkFileChooser* seletor, const std::string& nome,
 }
 
 // True when the last component of `caminho` has an extension of its own.
-bool tem_extensao(const std::string& caminho) {
-  const auto barra = caminho.rfind('/');
-  const std::string nome = barra == std::string::npos ? caminho : caminho.substr(barra + 1);
-  const auto ponto = nome.rfind('.');
-  return ponto != std::string::npos && ponto > 0 && ponto + 1 < nome.size();
-}
+bool tem_extensao(const std::string& caminho) { return partes_do_caminho(caminho).extensao.has_value(); }
 
 // The dialog's answer for the page: the chosen path as a JSON text, with the filter's
 // extension added to a name typed without one; null when nothing was chosen.

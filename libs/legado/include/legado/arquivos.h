@@ -6,12 +6,30 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "legado/erro.h"
 
 namespace legado {
+
+// A path split as the program reads file names, the one rule every module uses. Trailing
+// "/" and "/." are dropped first (they name the same file). `pasta` is what comes before
+// the last "/" ("" when there is none, "/" for a name at the root); `nome` the last name,
+// empty when the path names no file ("", ".", ".."). The extension is the text after the
+// name's last dot, unless that dot is the name's first character: "x." has the empty
+// extension, ".bashrc", "." and ".." have none. `radical` is the name without "." and the
+// extension. All views into the path given.
+struct PartesDoCaminho {
+  std::string_view pasta;
+  std::string_view nome;
+  std::string_view radical;
+  std::optional<std::string_view> extensao;
+  // The path up to the end of `nome`, trailing separators dropped.
+  std::string_view inteiro;
+};
+PartesDoCaminho partes_do_caminho(std::string_view caminho) noexcept;
 
 // A path text that holds a NUL names no file: the system would stop reading it at the NUL
 // and act on another path. Such a text gives `disco` with the system's text for an
@@ -24,9 +42,8 @@ inline constexpr unsigned long ultimo_nome_numerado = 10000;
 
 // `caminho` itself when nothing at all exists there (not even a dangling link); otherwise
 // the first of "<stem> (2)<.ext>", "<stem> (3)<.ext>", ... in the same folder ("." when
-// the path has none) at which nothing exists. The stem is "arquivo" when the path names no
-// file or the stem is not valid UTF-8; the extension is what follows the last dot of the
-// name, and a name whose only dot is its first character, and "..", have none.
+// the path has none) at which nothing exists; stem and extension as partes_do_caminho gives
+// them. The stem is "arquivo" when the path names no file or the stem is not valid UTF-8.
 // Always ends: `disco` (EINVAL) for a path with a NUL, and `disco` (EEXIST) when every
 // name up to "(ultimo_nome_numerado)" is taken.
 Resultado<std::string> caminho_livre(std::string_view caminho);
@@ -41,6 +58,24 @@ Resultado<std::string> gravar_arquivo_novo(std::string_view caminho, std::string
 // Creates `pasta` and every missing folder above it (mode 0700). `disco` on failure,
 // conferir_caminho's refusal first.
 Resultado<void> criar_pastas(std::string_view pasta);
+
+// The one owner of a file descriptor: closes it when the scope ends, keeping errno as it
+// was. Move-only.
+class Descritor {
+ public:
+  explicit Descritor(int fd = -1) noexcept : fd_(fd) {}
+  Descritor(const Descritor&) = delete;
+  Descritor& operator=(const Descritor&) = delete;
+  Descritor(Descritor&& outro) noexcept : fd_(outro.fd_) { outro.fd_ = -1; }
+  Descritor& operator=(Descritor&& outro) noexcept;
+  ~Descritor();
+  int fd() const noexcept { return fd_; }
+  // Closes now; returns errno of a failed close (EINTR counts as closed), else 0.
+  int fechar() noexcept;
+
+ private:
+  int fd_;
+};
 
 // Writes all of `bytes` to the open descriptor `fd`, retrying short writes and EINTR.
 // Returns errno on failure, 0 on success.
