@@ -96,7 +96,7 @@ void SelarEGravarSo(benchmark::State& state) {
   const Sessao& s = ***guarda;
   for (auto _ : state) {
     Cofre cofre = s.cofre;
-    selar_inventario(cofre, s.chave_do_cofre, s.inventario, dia_de_hoje());
+    if (!selar_inventario(cofre, s.chave_do_cofre, s.inventario, dia_de_hoje())) std::abort();
     if (!gravar_cofre(cofre, b.pasta + "/so-gravar.legado")) state.SkipWithError("save failed");
   }
 }

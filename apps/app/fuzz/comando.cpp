@@ -105,7 +105,7 @@ void montar_base() {
   auto derivada = derivar_chave(senha_do_cofre, cofre.senha.kdf);
   if (!derivada) parar("derivação");
   cofre.senha.chave = selar(*derivada, base->chave.bytes(), dados_associados(cofre.versao, cofre.id));
-  selar_inventario(cofre, base->chave, base->inventario, 20000);
+  if (!selar_inventario(cofre, base->chave, base->inventario, 20000)) std::abort();
   const std::array<std::uint8_t, 4> id_kit{0x7F, 0x3A, 0x91, 0xC2};
   for (const Cartao& cartao : repartir_em_cartoes(base->chave, id_kit, 2, 3)) {
     base->cartoes.emplace_back(codificar_cartao(cartao).vista());

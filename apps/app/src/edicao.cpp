@@ -47,7 +47,9 @@ Resposta editar(Estado& estado, Mudanca&& mudar) {
     if (Resultado<void> mudou = mudar(conteudo, hoje); !mudou) return recusar(mudou.error());
 
     Cofre cofre = clonar_cofre(sessao.cofre);
-    selar_inventario(cofre, sessao.chave_do_cofre, conteudo, hoje);
+    if (auto selado = selar_inventario(cofre, sessao.chave_do_cofre, conteudo, hoje); !selado) {
+      return recusar(selado.error());
+    }
     if (auto gravado = gravar_cofre(cofre, sessao.caminho); !gravado) {
       return recusar(gravado.error());
     }

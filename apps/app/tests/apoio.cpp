@@ -185,7 +185,7 @@ CofreDeTeste montar_cofre(std::string_view rotulo, std::string_view senha,
   auto derivada = derivar_chave(senha, cofre.senha.kdf);
   if (!derivada) std::abort();
   cofre.senha.chave = selar(*derivada, novo.chave.bytes(), dados);
-  selar_inventario(cofre, novo.chave, conteudo, dia_de_hoje());
+  EXPECT_TRUE(selar_inventario(cofre, novo.chave, conteudo, dia_de_hoje()).has_value());
   if (total > 0) {
     std::array<std::uint8_t, 4> id_kit{};
     bytes_aleatorios(id_kit);

@@ -289,7 +289,7 @@ TEST_F(Cofres, TrazerCofreQueJaExisteAbreOLocalSemEscreverNada) {
   const auto antigo = gravar_cofre_de_teste(fora / "antigo.legado", "Antigo", "senha-comum", com_dono("Antes"));
   // The local file: the same vault, edited since the old copy was taken.
   Cofre local = clonar_cofre(antigo.cofre);
-  selar_inventario(local, antigo.chave, com_dono("Depois"), dia_de_hoje());
+  EXPECT_TRUE(selar_inventario(local, antigo.chave, com_dono("Depois"), dia_de_hoje()).has_value());
   const std::string caminho_local = cofres + "/" + antigo.cofre.id + ".legado";
   ASSERT_TRUE(gravar_cofre(local, caminho_local).has_value());
   const auto bytes_locais = ler_arquivo(caminho_local);

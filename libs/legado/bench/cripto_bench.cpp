@@ -142,7 +142,7 @@ void SelarEAbrirInventario5000(benchmark::State& estado) {
   cofre.versao = 1;
   cofre.id = "0a1b2c3d4e5f6071";
   for (auto _ : estado) {
-    legado::selar_inventario(cofre, chave, inv, 20000);
+    if (!legado::selar_inventario(cofre, chave, inv, 20000)) std::abort();
     auto aberto = legado::abrir_inventario(cofre, chave);
     if (!aberto || aberto->contas.size() != 3000) estado.SkipWithError("não abriu");
     benchmark::DoNotOptimize(aberto);
@@ -159,7 +159,7 @@ void GravarCofre5000(benchmark::State& estado) {
   cofre.versao = 1;
   cofre.id = "0a1b2c3d4e5f6071";
   cofre.senha.kdf = legado::Kdf{65536, 3, 1, std::vector<unsigned char>(16, 1)};
-  legado::selar_inventario(cofre, chave, inv, 20000);
+  if (!legado::selar_inventario(cofre, chave, inv, 20000)) std::abort();
   const auto pasta = std::filesystem::temp_directory_path() / "cofre-bench";
   const std::string caminho = (pasta / "0a1b2c3d4e5f6071.legado").string();
   for (auto _ : estado) {

@@ -1,5 +1,6 @@
 // Making, opening and resealing a vault record; the file form is in cofre_json.cpp and the
 // disk in cofre_arquivo.cpp.
+#include <limits>
 #include <string>
 
 #include "legado/cofre.h"
@@ -42,18 +43,30 @@ Resultado<CofreNovo> novo_cofre(std::string_view rotulo, std::string_view senha,
   auto bloco = selar_com_senha(dados_do_cofre(cofre), senha, novo.chave);
   if (!bloco) return std::unexpected(std::move(bloco.error()));
   cofre.senha = std::move(*bloco);
-  selar_inventario(cofre, novo.chave, conteudo, hoje);
+  // A new vault starts at edition 0: the first seal cannot be refused.
+  if (auto selado = selar_inventario(cofre, novo.chave, conteudo, hoje); !selado) {
+    return std::unexpected(std::move(selado.error()));
+  }
   return novo;
 }
 
-void selar_inventario(Cofre& cofre, const Chave& chave, const Inventario& conteudo,
-                      std::int64_t dia) {
+Resultado<void> conferir_proxima_edicao(const Cofre& cofre) {
+  if (cofre.edicao == std::numeric_limits<std::uint64_t>::max()) {
+    return std::unexpected(ArquivoInvalido{traduzir_chave("motivo-edicao-maxima")});
+  }
+  return {};
+}
+
+Resultado<void> selar_inventario(Cofre& cofre, const Chave& chave, const Inventario& conteudo,
+                                 std::int64_t dia) {
+  if (auto livre = conferir_proxima_edicao(cofre); !livre) return livre;
   const TextoSecreto json = inventario_em_json(conteudo);
   const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(json.data()),
                                              json.size());
   cofre.conteudo = selar(chave, bytes, dados_do_cofre(cofre));
   cofre.edicao += 1;
   cofre.alterado = dia;
+  return {};
 }  // `json` wipes its whole capacity here
 
 Resultado<Inventario> abrir_inventario(const Cofre& cofre, const Chave& chave) {

@@ -18,7 +18,7 @@ Resultado<Registro> guardar(std::vector<Registro>& lista, std::uint64_t& n, char
   if (registro.id.empty()) {
     if (n == std::numeric_limits<std::uint64_t>::max()) {
       // Only a hand-edited counter gets here; wrapping around would hand out old numbers.
-      return std::unexpected(ArquivoInvalido{traduzir_chave("motivo-formato")});
+      return std::unexpected(ArquivoInvalido{traduzir_chave("motivo-cofre-cheio")});
     }
     char numero[24];
     const auto fim = std::to_chars(numero, numero + sizeof numero, n + 1).ptr;

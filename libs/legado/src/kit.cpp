@@ -89,11 +89,14 @@ Resultado<KitGerado> gerar_kit_com_senha_conferida(Cofre& cofre, const Inventari
   bytes_aleatorios(id_kit);
   const std::vector<Cartao> cartoes = repartir_em_cartoes(novo.chave, id_kit, minimo, total);
 
-  // The only step that can still fail comes before anything of the record is replaced.
+  // The only steps that can still fail come before anything of the record is replaced.
+  if (auto livre = conferir_proxima_edicao(cofre); !livre) return std::unexpected(std::move(livre.error()));
   auto bloco = selar_com_senha(dados_associados(cofre.versao, cofre.id), senha, novo.chave);
   if (!bloco) return std::unexpected(std::move(bloco.error()));
   cofre.senha = std::move(*bloco);
-  selar_inventario(cofre, novo.chave, conteudo, hoje);
+  if (auto selado = selar_inventario(cofre, novo.chave, conteudo, hoje); !selado) {
+    return std::unexpected(std::move(selado.error()));  // not reached: checked above
+  }
   novo.kit = Kit{id_do_kit(id_kit), minimo, total, hoje, std::nullopt, std::nullopt};
   cofre.kit = novo.kit;
 

@@ -232,7 +232,8 @@ const Esperado& esperado_do_motor() {
            {"erro-nao-e-pagina", {"caminho"}}});
     grupo({{"motivo-chave-tamanho", {}}, {"motivo-sem-kit", {}},
            {"motivo-outro-kit", {"cartao", "kit_cartao", "kit"}}, {"motivo-kit-refeito", {}},
-           {"motivo-formato", {}}, {"motivo-versao-nova", {}}, {"motivo-parametros", {}},
+           {"motivo-formato", {}}, {"motivo-cofre-cheio", {}}, {"motivo-edicao-maxima", {}},
+           {"motivo-versao-nova", {}}, {"motivo-parametros", {}},
            {"motivo-nonce", {}}, {"motivo-quantos", {"max"}}, {"motivo-kits-diferentes", {}},
            {"motivo-tamanho-cartao", {"n"}}, {"motivo-caractere", {}},
            {"motivo-incompleto", {}}, {"motivo-conferencia", {}},

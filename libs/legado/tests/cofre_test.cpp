@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,7 +97,7 @@ CofreDeTeste cofre_de_teste(std::string_view senha = senha_do_pequeno) {
   conta.senha = "segredo";
   t.inventario.contas.push_back(conta);
   t.inventario.n = 1;
-  selar_inventario(t.cofre, t.chave, t.inventario, 19800);
+  EXPECT_TRUE(selar_inventario(t.cofre, t.chave, t.inventario, 19800).has_value());
   return t;
 }
 
@@ -416,7 +417,7 @@ TEST(SelarInventario, NovaEdicaoEDiaSemTocarNoResto) {
   const Cofre antes = t.cofre;
   Inventario mudado = t.inventario;
   mudado.desejos = "Doem os livros.";
-  selar_inventario(t.cofre, t.chave, mudado, 19900);
+  EXPECT_TRUE(selar_inventario(t.cofre, t.chave, mudado, 19900).has_value());
   EXPECT_EQ(t.cofre.edicao, antes.edicao + 1);
   EXPECT_EQ(t.cofre.alterado, 19900);
   EXPECT_NE(t.cofre.conteudo, antes.conteudo);
@@ -424,6 +425,19 @@ TEST(SelarInventario, NovaEdicaoEDiaSemTocarNoResto) {
   const auto aberto = abrir_inventario(t.cofre, t.chave);
   ASSERT_TRUE(aberto.has_value());
   EXPECT_EQ(*aberto, mudado);
+}
+
+// A hand-edited edition at its largest value is not wrapped to 0, which would make an older
+// family copy look current: the save is refused and the record left as it was.
+TEST(SelarInventario, EdicaoNoMaximoRecusadaSemMudarNada) {
+  auto t = cofre_de_teste();
+  t.cofre.edicao = std::numeric_limits<std::uint64_t>::max();
+  const Cofre antes = clonar_cofre(t.cofre);
+  const auto r = selar_inventario(t.cofre, t.chave, t.inventario, 19900);
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(erro_para_json(r.error()),
+            erro_para_json(ArquivoInvalido{traduzir_chave("motivo-edicao-maxima")}));
+  EXPECT_EQ(t.cofre, antes);
 }
 
 TEST(AplicarSenha, SenhaNovaAbreAVelhaNao) {
@@ -480,7 +494,7 @@ TEST(GravarCofre, SalvaLeDeVoltaEGuardaAVersaoAnterior) {
   ASSERT_TRUE(lido.has_value());
   EXPECT_EQ(*lido, t.cofre);
 
-  selar_inventario(t.cofre, t.chave, t.inventario, 19801);
+  EXPECT_TRUE(selar_inventario(t.cofre, t.chave, t.inventario, 19801).has_value());
   ASSERT_TRUE(gravar_cofre(t.cofre, caminho).has_value());
   EXPECT_EQ(ler_tudo(caminho), cofre_em_json(t.cofre));
   EXPECT_EQ(ler_tudo(pasta / "nova/sub/0a1b2c3d4e5f6071.bak"), primeiro);
@@ -495,7 +509,7 @@ TEST(GravarCofre, ArquivoComNomeDeCompanheiroGuardaAVersaoNova) {
     const std::string caminho = pasta / std::string(nome);
     auto t = cofre_de_teste();
     ASSERT_TRUE(gravar_cofre(t.cofre, caminho).has_value()) << nome;
-    selar_inventario(t.cofre, t.chave, t.inventario, 19801);
+    EXPECT_TRUE(selar_inventario(t.cofre, t.chave, t.inventario, 19801).has_value());
     ASSERT_TRUE(gravar_cofre(t.cofre, caminho).has_value()) << nome;
     EXPECT_EQ(ler_tudo(caminho), cofre_em_json(t.cofre)) << nome;
   }
@@ -509,12 +523,12 @@ TEST(GravarCofre, ReservaTrocadaNuncaReescritaNoLugar) {
   auto t = cofre_de_teste();
   ASSERT_TRUE(gravar_cofre(t.cofre, caminho).has_value());
   const std::string primeiro = ler_tudo(caminho);
-  selar_inventario(t.cofre, t.chave, t.inventario, 19801);
+  EXPECT_TRUE(selar_inventario(t.cofre, t.chave, t.inventario, 19801).has_value());
   ASSERT_TRUE(gravar_cofre(t.cofre, caminho).has_value());
   const std::string segundo = ler_tudo(caminho);
   ASSERT_EQ(::link((pasta / "cofre.bak").c_str(), (pasta / "espiao").c_str()), 0);
 
-  selar_inventario(t.cofre, t.chave, t.inventario, 19802);
+  EXPECT_TRUE(selar_inventario(t.cofre, t.chave, t.inventario, 19802).has_value());
   ASSERT_TRUE(gravar_cofre(t.cofre, caminho).has_value());
   EXPECT_EQ(ler_tudo(caminho), cofre_em_json(t.cofre));
   EXPECT_EQ(ler_tudo(pasta / "cofre.bak"), segundo);
@@ -529,7 +543,7 @@ TEST(GravarCofre, FalhaDeixaOArquivoAnteriorInteiro) {
   auto t = cofre_de_teste();
   ASSERT_TRUE(gravar_cofre(t.cofre, caminho).has_value());
   const std::string anterior = ler_tudo(caminho);
-  selar_inventario(t.cofre, t.chave, t.inventario, 19801);
+  EXPECT_TRUE(selar_inventario(t.cofre, t.chave, t.inventario, 19801).has_value());
 
   // The temporary companion cannot be written: a link stands at its name (never followed).
   const std::string alvo_do_elo = pasta / "alvo";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "legado/idioma.h"
 #include "legado/registros.h"
 
 namespace legado {
@@ -244,7 +245,8 @@ TEST(Edicoes, ContadorNoFimRecusaNovoRegistro) {
   const Inventario antes = inv;
   const auto r = inv.salvar_pessoa(pessoa("Bia"));
   ASSERT_FALSE(r);
-  EXPECT_TRUE(std::holds_alternative<ArquivoInvalido>(r.error()));
+  EXPECT_EQ(erro_para_json(r.error()),
+            erro_para_json(ArquivoInvalido{traduzir_chave("motivo-cofre-cheio")}));
   EXPECT_TRUE(inv == antes);
   EXPECT_TRUE(inv.salvar_pessoa(pessoa("Ana B", "p18446744073709551615")));  // changes still work
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -206,7 +207,7 @@ struct CofreDeTeste {
     Kdf kdf{8, 1, 1, std::vector<unsigned char>(16, 7)};
     const auto derivada = derivar_chave(senha, kdf);
     cofre.senha = PelaSenha{kdf, selar(*derivada, chave.bytes(), dados_associados(1, cofre.id))};
-    selar_inventario(cofre, chave, conteudo, 100);
+    EXPECT_TRUE(selar_inventario(cofre, chave, conteudo, 100).has_value());
   }
 
   // A kit of `minimo` of `total` cards for the vault's key, set on the record by hand.
@@ -272,7 +273,7 @@ TEST(AbrirComCartoes, RecusasDoCofre) {
 
 TEST(GerarKit, RecusasDeixamOCofreComoEstava) {
   CofreDeTeste t;
-  const std::string antes = cofre_em_json(t.cofre);
+  std::string antes = cofre_em_json(t.cofre);
   const auto recusa = [&](std::string_view s, int minimo, int total) {
     const auto r = gerar_kit(t.cofre, t.conteudo, s, static_cast<std::uint8_t>(minimo),
                              static_cast<std::uint8_t>(total), hoje);
@@ -285,6 +286,11 @@ TEST(GerarKit, RecusasDeixamOCofreComoEstava) {
   for (const auto& [minimo, total] : {std::pair<int, int>{1, 1}, {1, 3}, {2, 11}, {3, 2}, {0, 0}, {11, 11}}) {
     EXPECT_EQ(recusa(senha, minimo, total), quantos()) << minimo << "/" << total;
   }
+  // An edition at its largest value cannot be sealed again: refused before anything changes.
+  t.cofre.edicao = std::numeric_limits<std::uint64_t>::max();
+  antes = cofre_em_json(t.cofre);
+  EXPECT_EQ(recusa(senha, 2, 3),
+            erro_para_json(ArquivoInvalido{traduzir_chave("motivo-edicao-maxima")}));
 }
 
 TEST(GerarKit, SenhaECartoesNovosAbremECartoesAntigosNao) {

@@ -100,10 +100,16 @@ Resultado<Cofre> cofre_de_json(std::string_view texto);
 Resultado<CofreNovo> novo_cofre(std::string_view rotulo, std::string_view senha,
                                 const Inventario& conteudo, std::int64_t hoje);
 
+// `arquivo_invalido` ("motivo-edicao-maxima") when `edicao` is already at its largest value
+// (only a hand-edited file holds it): one more save would wrap it to 0 and make an older
+// family copy look current.
+Resultado<void> conferir_proxima_edicao(const Cofre& cofre);
+
 // Seals `conteudo` into `cofre.conteudo` under `chave`, adds one to `edicao` and sets
-// `alterado` = `dia`. The JSON text is wiped before release. Cannot fail.
-void selar_inventario(Cofre& cofre, const Chave& chave, const Inventario& conteudo,
-                      std::int64_t dia);
+// `alterado` = `dia`. The JSON text is wiped before release. Fails only as
+// conferir_proxima_edicao fails, before anything is changed.
+[[nodiscard]] Resultado<void> selar_inventario(Cofre& cofre, const Chave& chave,
+                                               const Inventario& conteudo, std::int64_t dia);
 
 // Opens and reads the content. abrir_selado's errors unchanged; content that is not an
 // Inventario gives `arquivo_invalido` "{text} at line {} column {}". The decrypted text is
@@ -139,8 +145,7 @@ std::string escrever_kit(const Kit& kit);
 Resultado<void> gravar_cofre(const Cofre& cofre, std::string_view caminho);
 
 // A companion of the vault file at `caminho`: the path with the extension of its file name
-// replaced by `extensao` ("tmp", "bak"), or given one when the name has none (a name
-// whose only dot is its first character, and "..", have none).
+// (partes_do_caminho) replaced by `extensao` ("tmp", "bak"), or given one when it has none.
 std::string companheiro_do_cofre(std::string_view caminho, std::string_view extensao);
 
 // The family copy: stamps the kit (if any) with `copia` = `edicao` and `copia_em` = `hoje`,
