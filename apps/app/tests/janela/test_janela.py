@@ -5,10 +5,13 @@ idle lock, close), with screenshots of the frame.
 Run by CTest with the program's path in VORLEN_BINARIO and a folder for artefacts in
 VORLEN_ARTEFATOS. Each test starts the program on folders of its own (janela_comum).
 """
+import base64
+import http.server
 import os
 import shutil
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -17,6 +20,10 @@ from janela_comum import PONTE, Programa, webdriver  # noqa: E402
 
 TELAS = os.path.join(os.path.dirname(__file__), "..", "..", "ui", "locales")
 CODIGOS = ["pt-BR", "pt-PT", "en", "es", "fr", "de", "it", "ja", "ar"]
+
+# The smallest PNG: one transparent pixel.
+PNG_1X1 = base64.b64decode(
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==")
 
 PRONTO = "return document.documentElement.dataset.pronto === 'sim'"
 
@@ -149,15 +156,49 @@ class JanelaReal(unittest.TestCase):
         self.assertEqual([c["id"] for c in lista], [painel["id"]])
 
     def test_recurso_de_fora_bloqueado(self):
+        # A server of the test's own on the loopback address, which would serve both an image
+        # and a script: the content-security policy must keep the page from loading either
+        # (without the policy both load, and this test fails).
+        pedidos = []
+
+        class Servidor(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                pedidos.append(self.path)
+                corpo, tipo = ((PNG_1X1, "image/png") if self.path.endswith(".png")
+                               else (b"window.__script_de_fora = true;", "text/javascript"))
+                self.send_response(200)
+                self.send_header("Content-Type", tipo)
+                self.send_header("Content-Length", str(len(corpo)))
+                self.end_headers()
+                self.wfile.write(corpo)
+
+            def log_message(self, *args):
+                pass
+
+        servidor = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Servidor)
+        threading.Thread(target=servidor.serve_forever, daemon=True).start()
+        self.addCleanup(servidor.shutdown)
+        base = f"http://127.0.0.1:{servidor.server_address[1]}"
         resultado = self.s.executar_async("""
-            const fim = arguments[arguments.length - 1];
-            const img = new Image();
-            img.onload = () => fim("carregou");
-            img.onerror = () => fim("bloqueado");
-            img.src = "https://example.com/imagem.png";
+            const [base, fim] = [arguments[0], arguments[arguments.length - 1]];
+            const img = new Promise((pronto) => {
+              const i = new Image();
+              i.onload = () => pronto("carregou");
+              i.onerror = () => pronto("bloqueado");
+              i.src = base + "/imagem.png";
+            });
+            const script = new Promise((pronto) => {
+              const s = document.createElement("script");
+              s.onload = () => pronto(window.__script_de_fora ? "rodou" : "carregou");
+              s.onerror = () => pronto("bloqueado");
+              s.src = base + "/script.js";
+              document.head.appendChild(s);
+            });
+            Promise.all([img, script]).then(fim);
             setTimeout(() => fim("sem resposta"), 5000);
-        """)
-        self.assertEqual(resultado, "bloqueado")
+        """, base)
+        self.assertEqual(resultado, ["bloqueado", "bloqueado"])
+        self.assertEqual(pedidos, [])
         # Navigating away is refused: the web view stays on the program's page.
         self.s.executar("window.location.href = 'https://example.com/'; return null")
         time.sleep(1)
