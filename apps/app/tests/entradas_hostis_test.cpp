@@ -28,13 +28,13 @@ class EntradasHostis : public Bancada {
     Inventario conteudo;
     conteudo.dono.nome = "Ana";
     const auto feito = montar_cofre("Casa", senha, conteudo, 2, 3);
-    chave = feito.chave;
+    chave = feito.chave.clonar();
     caminho = cofres + "/" + feito.cofre.id + ".legado";
     ASSERT_TRUE(gravar_cofre(feito.cofre, caminho).has_value());
     auto guarda = estado.sessao.travar();
     ASSERT_TRUE(guarda.has_value());
     (**guarda).emplace(Sessao{clonar_inventario(conteudo), clonar_cofre(feito.cofre), caminho,
-                              feito.chave, false});
+                              feito.chave.clonar(), false});
     saida = pasta / "saida";
     ASSERT_EQ(::mkdir(saida.c_str(), 0700), 0);
   }
@@ -66,7 +66,7 @@ TEST_F(EntradasHostis, CaminhoComNulRecusadoSemTocarEmNada) {
   ASSERT_TRUE(gravar_cofre(montar_cofre("Fora", senha).cofre, fora).has_value());
   const std::vector<std::string> antes = nomes_em(saida);
   const auto arquivo_antes = ler_arquivo(caminho);
-  const std::string painel_antes = chamar("painel").json;
+  const std::string painel_antes(chamar("painel").json.vista());
 
   const std::string destinos[] = {
       nul + saida + "/novo.html",         // at the start
@@ -102,7 +102,7 @@ TEST_F(EntradasHostis, CaminhoComNulRecusadoSemTocarEmNada) {
   EXPECT_EQ(ler_arquivo(saida + "/guia"), "meu");
   EXPECT_EQ(nomes_em(cofres), std::vector<std::string>{caminho.substr(cofres.size() + 1)});
   EXPECT_EQ(ler_arquivo(caminho), arquivo_antes);
-  EXPECT_EQ(chamar("painel").json, painel_antes);
+  EXPECT_EQ(chamar("painel").json.vista(), painel_antes);
 }
 
 // A file far larger than any vault, picked as a family copy or a vault to bring in, is
@@ -113,7 +113,7 @@ TEST_F(EntradasHostis, ArquivoGrandeDemaisRecusadoPeloTamanho) {
   const std::string grande = pasta / "grande.legado";
   escrever_arquivo(grande, "");
   ASSERT_EQ(::truncate(grande.c_str(), off_t{1} << 30), 0);
-  const std::string painel_antes = chamar("painel").json;
+  const std::string painel_antes(chamar("painel").json.vista());
   const std::string erro =
       "{\"erro\":\"arquivo_invalido\",\"mensagem\":\"file too large to be a vault: more than " +
       std::to_string(tamanho_maximo_do_cofre) + " bytes\"}";
@@ -121,7 +121,7 @@ TEST_F(EntradasHostis, ArquivoGrandeDemaisRecusadoPeloTamanho) {
   EXPECT_EQ(chamar("trazer_cofre", "{\"caminho\":" + g + ",\"senha\":\"x\"}").json, erro);
   EXPECT_EQ(chamar("abrir_legado", "{\"caminho\":" + g + ",\"cartoes\":[],\"senha\":\"x\"}").json,
             erro);
-  EXPECT_EQ(chamar("painel").json, painel_antes);
+  EXPECT_EQ(chamar("painel").json.vista(), painel_antes);
 }
 
 }  // namespace
