@@ -6,9 +6,11 @@ The program is in VORLEN_BINARIO; screenshots go to VORLEN_ARTEFATOS.
 """
 import base64
 import os
+import shutil
 import sys
 import tempfile
 import time
+import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(__file__))
@@ -174,3 +176,26 @@ class Programa:
 # The rail's entries of an owner's vault, in order.
 TELAS = {"inicio": 0, "contas": 1, "documentos": 2, "pessoas": 3, "mensagens": 4, "kit": 5,
          "recursos": 6, "guia": 7, "ajustes": 8}
+
+
+class ComProgramas(unittest.TestCase):
+    """A test that starts programs, each on fresh folders, all closed and removed after it."""
+
+    prefixo = "vorlen-janela-"
+
+    def setUp(self):
+        self.pastas = []
+        self.programas = []
+
+    def tearDown(self):
+        for p in self.programas:
+            p.fechar()
+        for pasta in self.pastas:
+            shutil.rmtree(pasta, ignore_errors=True)
+
+    def programa(self, dialogos=()):
+        pasta = tempfile.mkdtemp(prefix=self.prefixo)
+        self.pastas.append(pasta)
+        p = Programa(pasta, dialogos)
+        self.programas.append(p)
+        return p

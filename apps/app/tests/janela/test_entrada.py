@@ -12,26 +12,11 @@ import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(__file__))
-from janela_comum import ELEMENTO, SENHA, Programa  # noqa: E402
+from janela_comum import ELEMENTO, SENHA, ComProgramas, Programa  # noqa: E402
 
 
-class Entrada(unittest.TestCase):
-    def setUp(self):
-        self.pastas = []
-        self.programas = []
-
-    def tearDown(self):
-        for p in self.programas:
-            p.fechar()
-        for pasta in self.pastas:
-            shutil.rmtree(pasta, ignore_errors=True)
-
-    def programa(self, dialogos=()):
-        pasta = tempfile.mkdtemp(prefix="vorlen-entrada-")
-        self.pastas.append(pasta)
-        p = Programa(pasta, dialogos)
-        self.programas.append(p)
-        return p
+class Entrada(ComProgramas):
+    prefixo = "vorlen-entrada-"
 
     def criar_pelo_formulario(self, p, nome="Ana Souza"):
         p.digitar("Seu nome completo", nome)

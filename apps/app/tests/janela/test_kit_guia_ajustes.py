@@ -19,7 +19,7 @@ import unittest
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(__file__))
 from janela_comum import (  # noqa: E402
-    ARTEFATOS, ELEMENTO, PONTE, RAIZ, SENHA, TELAS, Programa)
+    ARTEFATOS, ELEMENTO, PONTE, RAIZ, SENHA, TELAS, ComProgramas, Programa)
 
 IMPRESSAO = os.path.join(RAIZ, "libs", "legado", "tests", "impressao", "conferir_impressao.sh")
 ARABE = re.compile("[\u0600-\u06ff]")
@@ -30,23 +30,8 @@ def pessoa(nome, guardiao=True):
                        "notas": ""}}
 
 
-class Jornadas(unittest.TestCase):
-    def setUp(self):
-        self.pastas = []
-        self.programas = []
-
-    def tearDown(self):
-        for p in self.programas:
-            p.fechar()
-        for pasta in self.pastas:
-            shutil.rmtree(pasta, ignore_errors=True)
-
-    def programa(self, dialogos=()):
-        pasta = tempfile.mkdtemp(prefix="vorlen-kit-")
-        self.pastas.append(pasta)
-        p = Programa(pasta, dialogos)
-        self.programas.append(p)
-        return p
+class Jornadas(ComProgramas):
+    prefixo = "vorlen-kit-"
 
     def cofre(self, p, rotulo, pessoas=(), pais="br"):
         """A vault made through the bridge, then the page reloaded: it goes straight home."""

@@ -19,7 +19,7 @@ import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(__file__))
-from janela_comum import RAIZ, SENHA, Programa  # noqa: E402
+from janela_comum import RAIZ, SENHA, ComProgramas, Programa  # noqa: E402
 
 SERVICOS = os.path.join(RAIZ, "libs", "legado", "dados", "servicos.json")
 DIALOGO = "return document.querySelector('[role=dialog]') !== null"
@@ -49,23 +49,8 @@ def valores(p, *ids):
     return p.s.executar("return arguments[0].map((id) => document.getElementById(id).value)", list(ids))
 
 
-class Registros(unittest.TestCase):
-    def setUp(self):
-        self.pastas = []
-        self.programas = []
-
-    def tearDown(self):
-        for p in self.programas:
-            p.fechar()
-        for pasta in self.pastas:
-            shutil.rmtree(pasta, ignore_errors=True)
-
-    def programa(self, dialogos=()):
-        pasta = tempfile.mkdtemp(prefix="vorlen-registros-")
-        self.pastas.append(pasta)
-        p = Programa(pasta, dialogos)
-        self.programas.append(p)
-        return p
+class Registros(ComProgramas):
+    prefixo = "vorlen-registros-"
 
     def cofre(self, p):
         """A vault made through the bridge, then the page reloaded: it goes straight home."""

@@ -213,7 +213,7 @@ export default function TelaEntrada({ paises, onAberto }) {
               }
             />
           </Campo>
-          <div className="grade-2">
+          <div className="grade-2 senhas">
             <Campo id="ent-senha" label={textoDaTela("ent-senha-min", { n: SENHA_MINIMA })}>
               <CampoSenha id="ent-senha" value={senha} onChange={setSenha} onEnter={enviar}
                 placeholder={textoDaTela("ent-senha-dica")} />
