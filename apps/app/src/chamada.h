@@ -27,7 +27,7 @@ class Chamada {
   // the refusal kept for recusa(), when it is missing or cannot be read as that type;
   // after one failure every later ler() fails too, so the first refusal is the one sent.
   template <class T>
-  bool ler(std::string_view chave, T& destino) {
+  [[nodiscard]] bool ler(std::string_view chave, T& destino) {
     if (recusa_) return false;
     const auto bruto = valor(chave);
     if (!bruto) return false;

@@ -113,7 +113,7 @@ Resposta abrir_link(Estado&, Chamada& chamada) {
   std::string url;
   if (!chamada.ler("url", url)) return chamada.recusa();
   if (!endereco_permitido(url)) return recusar(EnderecoNaoPermitido{url});
-  if (auto falha = abrir_no_sistema(url)) return recusar(Disco{std::move(*falha)});
+  if (auto aberto = abrir_no_sistema(url); !aberto) return recusar(aberto.error());
   return {true, "null"};
 }
 
@@ -131,7 +131,9 @@ Resposta abrir_pagina(Estado&, Chamada& chamada) {
       free(real);
     }
   }
-  if (auto falha = abrir_no_sistema(absoluto)) return recusa_em_texto(*falha);
+  if (auto aberto = abrir_no_sistema(absoluto); !aberto) {
+    return recusa_em_texto(std::get<Disco>(aberto.error()).mensagem);
+  }
   return {true, "null"};
 }
 

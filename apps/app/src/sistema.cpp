@@ -20,15 +20,14 @@ std::string& abridor() {
   return programa;
 }
 
-std::string texto_do_erro(int numero) { return std::get<Disco>(erro_de_disco(numero)).mensagem; }
 
 }  // namespace
 
 void trocar_abridor(std::string programa) { abridor() = std::move(programa); }
 
-std::optional<std::string> abrir_no_sistema(std::string_view alvo) {
+Resultado<void> abrir_no_sistema(std::string_view alvo) {
   // The opener would get only the part before a NUL: something other than what was checked.
-  if (auto ok = conferir_caminho(alvo); !ok) return std::get<Disco>(ok.error()).mensagem;
+  if (auto ok = conferir_caminho(alvo); !ok) return ok;
   std::string programa = abridor();
   std::string argumento(alvo);
   char* argv[] = {programa.data(), argumento.data(), nullptr};
@@ -41,7 +40,7 @@ std::optional<std::string> abrir_no_sistema(std::string_view alvo) {
   int canal[2];
   if (pipe2(canal, O_CLOEXEC) != 0) {
     posix_spawn_file_actions_destroy(&acoes);
-    return texto_do_erro(errno);
+    return std::unexpected(erro_de_disco());
   }
   Descritor leitura(canal[0]);
   Descritor escrita(canal[1]);
@@ -49,7 +48,7 @@ std::optional<std::string> abrir_no_sistema(std::string_view alvo) {
   // and ends at once, and the opener, adopted by the system, leaves no zombie behind.
   const pid_t intermediario = fork();
   if (intermediario == 0) {
-    leitura.fechar();
+    (void)leitura.fechar();
     pid_t abridor_pid;
     int falha = posix_spawnp(&abridor_pid, programa.c_str(), &acoes, nullptr, argv, environ);
     (void)!write(escrita.fd(), &falha, sizeof falha);
@@ -57,19 +56,19 @@ std::optional<std::string> abrir_no_sistema(std::string_view alvo) {
   }
   const int erro_do_fork = errno;
   posix_spawn_file_actions_destroy(&acoes);
-  escrita.fechar();
-  if (intermediario < 0) return texto_do_erro(erro_do_fork);
+  (void)escrita.fechar();  // what matters is read below
+  if (intermediario < 0) return std::unexpected(erro_de_disco(erro_do_fork));
   int falha = 0;
   ssize_t lidos;
   do {
     lidos = read(leitura.fd(), &falha, sizeof falha);
   } while (lidos < 0 && errno == EINTR);
-  leitura.fechar();
+  (void)leitura.fechar();  // a read end: nothing was written through it
   while (waitpid(intermediario, nullptr, 0) < 0 && errno == EINTR) {
   }
   if (lidos != static_cast<ssize_t>(sizeof falha)) falha = ECHILD;
-  if (falha != 0) return texto_do_erro(falha);
-  return std::nullopt;
+  if (falha != 0) return std::unexpected(erro_de_disco(falha));
+  return {};
 }
 
 }  // namespace legado

@@ -96,7 +96,7 @@ Resultado<std::string> caminho_livre(std::string_view caminho) {
 
 Descritor& Descritor::operator=(Descritor&& outro) noexcept {
   if (this != &outro) {
-    if (fd_ >= 0) fechar();
+    if (fd_ >= 0) (void)fechar();  // replaced: like the destructor, nobody asks
     fd_ = outro.fd_;
     outro.fd_ = -1;
   }

@@ -99,7 +99,7 @@ void copiar_para_reserva(const std::string& origem, const std::string& destino) 
   if (fd < 0) return;
   Descritor arquivo(fd);
   ::fchmod(fd, 0600);
-  escrever_tudo(fd, *bytes);
+  (void)escrever_tudo(fd, *bytes);  // best effort, as above
 }
 
 void descarregar_pasta(const std::string& pasta) {

@@ -71,7 +71,7 @@ class Descritor {
   ~Descritor();
   int fd() const noexcept { return fd_; }
   // Closes now; returns errno of a failed close (EINTR counts as closed), else 0.
-  int fechar() noexcept;
+  [[nodiscard]] int fechar() noexcept;
 
  private:
   int fd_;
@@ -79,7 +79,7 @@ class Descritor {
 
 // Writes all of `bytes` to the open descriptor `fd`, retrying short writes and EINTR.
 // Returns errno on failure, 0 on success.
-int escrever_tudo(int fd, std::string_view bytes) noexcept;
+[[nodiscard]] int escrever_tudo(int fd, std::string_view bytes) noexcept;
 
 // Today's day number: whole days since 1970-01-01 in UTC, rounded down; 0 before 1970.
 std::int64_t dia_de_hoje();

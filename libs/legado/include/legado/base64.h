@@ -23,9 +23,9 @@ std::string codificar_base64(std::span<const unsigned char> bytes);
 // stand), "Invalid input length: {n}", "Invalid padding" (missing or extra "="),
 // "Invalid last symbol {byte}, offset {i}." (non-zero unused bits); {byte} is the
 // character's value in decimal and {i} its offset in `texto`.
-std::expected<std::vector<unsigned char>, std::string> decodificar_base64(std::string_view texto);
+[[nodiscard]] std::expected<std::vector<unsigned char>, std::string> decodificar_base64(std::string_view texto);
 
 // decodificar_base64() into storage that is wiped when released, for decoded secrets.
-std::expected<BytesSecretos, std::string> decodificar_base64_secreto(std::string_view texto);
+[[nodiscard]] std::expected<BytesSecretos, std::string> decodificar_base64_secreto(std::string_view texto);
 
 }  // namespace legado

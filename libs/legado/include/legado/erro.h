@@ -29,8 +29,14 @@ using Erro = std::variant<Vazio, NaoExiste, Disco, SenhaErrada, SenhaCurta, Arqu
                           CartaoInvalido, PoucosCartoes, Trancado, SoLeitura,
                           EnderecoNaoPermitido>;
 
+// The one result type of every fallible function at a module edge: the value, or the Erro
+// that says why not. [[nodiscard]]: a result dropped without a look is a compile warning.
 template <class T>
-using Resultado = std::expected<T, Erro>;
+class [[nodiscard]] Resultado : public std::expected<T, Erro> {
+ public:
+  using std::expected<T, Erro>::expected;
+  Resultado(std::expected<T, Erro> outro) : std::expected<T, Erro>(std::move(outro)) {}
+};
 
 // The code of the variant as it travels on the wire ("vazio", "nao_existe", ...).
 std::string_view codigo_do_erro(const Erro& erro);

@@ -121,7 +121,7 @@ struct Localidade {
 
 // Parses a language identifier ("pt-BR", "sr-Latn-RS", "de-DE-1996"), subtags separated
 // by "-"; the reason when `codigo` is not one.
-std::expected<Localidade, std::string> ler_localidade(std::string_view codigo);
+[[nodiscard]] std::expected<Localidade, std::string> ler_localidade(std::string_view codigo);
 
 class Formatador;
 
@@ -179,7 +179,7 @@ using Frases = std::unordered_map<std::string_view, Pacote>;
 // "<code>/legado-servicos.ftl" of each language; a missing file counts as empty). On a
 // defect, the text the program stops with: "código de idioma válido: ...",
 // "erro em locales/<code>: <errors>" or "frases repetidas no .ftl: <ids>".
-std::expected<Frases, std::string> montar_frases(std::span<const embutidos::Arquivo> arquivos);
+[[nodiscard]] std::expected<Frases, std::string> montar_frases(std::span<const embutidos::Arquivo> arquivos);
 
 // The text of message `chave` in `idioma` from `frases`: the message must have a value;
 // else the one of "pt-BR"; else the key itself. A plain text is returned as stored, any

@@ -35,8 +35,13 @@ struct ErroJson {
   std::string texto() const;
 };
 
+// The JSON reader's result: the value, or its error with position. [[nodiscard]] like Resultado.
 template <class T>
-using ResultadoJson = std::expected<T, ErroJson>;
+class [[nodiscard]] ResultadoJson : public std::expected<T, ErroJson> {
+ public:
+  using std::expected<T, ErroJson>::expected;
+  ResultadoJson(std::expected<T, ErroJson> outro) : std::expected<T, ErroJson>(std::move(outro)) {}
+};
 
 // `arquivo_invalido` carrying erro.texto().
 ArquivoInvalido arquivo_invalido(const ErroJson& erro);
