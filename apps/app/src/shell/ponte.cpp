@@ -100,13 +100,11 @@ void responder(WebKitScriptMessageReply* resposta, JSCContext* contexto, bool ac
   TextoSecreto envelope(aceita ? "{\"ok\":true,\"valor\":" : "{\"ok\":false,\"valor\":");
   envelope += json;
   envelope += '}';
-  JSCValue* valor = jsc_value_new_from_json(contexto, envelope.c_str());
-  if (valor) {
-    webkit_script_message_reply_return_value(resposta, valor);
-    g_object_unref(valor);
-  } else {
-    webkit_script_message_reply_return_error_message(resposta, "bad reply");
-  }
+  // The envelope crosses to the web process as one text that the page parses: a large
+  // dashboard sent as a JS object is copied member by member, several times slower.
+  JSCValue* valor = jsc_value_new_string(contexto, envelope.c_str());
+  webkit_script_message_reply_return_value(resposta, valor);
+  g_object_unref(valor);
 }
 
 void ligar_ponte(WebKitUserContentManager* conteudo, Ponte& ponte) {

@@ -24,7 +24,7 @@ ELEMENTO = "element-6066-11e4-a52e-4f735466cecf"
 PONTE = """
 const fim = arguments[arguments.length - 1];
 window.webkit.messageHandlers.vorlen.postMessage(arguments[0])
-  .then((v) => fim(v), (e) => fim({ falhou: String(e) }));
+  .then((v) => fim(JSON.parse(v)), (e) => fim({ falhou: String(e) }));
 """
 
 SENHA = "uma senha bem comprida"

@@ -7,7 +7,8 @@ import { textoDaTela } from "./textos.js";
 async function enviar(mensagem) {
   const ponte = window.webkit?.messageHandlers?.vorlen;
   if (!ponte) throw "bridge unavailable";
-  const envelope = await ponte.postMessage(mensagem);
+  // The shell answers with the JSON text of {ok, valor}.
+  const envelope = JSON.parse(await ponte.postMessage(mensagem));
   if (envelope && envelope.ok) return envelope.valor;
   throw envelope ? envelope.valor : "no reply";
 }

@@ -1,5 +1,6 @@
 // A fake of the shell's message bridge: answers each command from `respostas` (a value, or
-// a function of the arguments; a thrown value becomes a refusal) and records every message.
+// a function of the arguments; a thrown value becomes a refusal) as the shell does, with the
+// JSON text of {ok, valor}, and records every message.
 export function instalarPonte(respostas = {}) {
   const enviadas = [];
   const ponte = {
@@ -8,6 +9,9 @@ export function instalarPonte(respostas = {}) {
     args: (nome) => enviadas.filter((m) => m.nome === nome).map((m) => m.args),
     respostas,
     async postMessage(mensagem) {
+      return JSON.stringify(await ponte.responder(mensagem));
+    },
+    async responder(mensagem) {
       enviadas.push(mensagem);
       const chave = mensagem.tipo === "comando" ? mensagem.nome : mensagem.tipo;
       if (!(chave in ponte.respostas)) {
