@@ -174,7 +174,7 @@ bool um_valor_json(std::string_view texto) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (sodium_init() < 0) parar("sodium_init");
-  trocar_abridor("true");
+  TEST_trocar_abridor("true");
   montar_base();
   return 0;
 }

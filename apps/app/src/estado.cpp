@@ -31,7 +31,7 @@ Resultado<TravaDaSessao::Guarda> TravaDaSessao::travar() {
   return Guarda(*this);
 }
 
-void TravaDaSessao::envenenar() noexcept {
+void TravaDaSessao::TEST_envenenar() noexcept {
   std::lock_guard trava(mutex_);
   envenenada_ = true;
 }

@@ -65,7 +65,7 @@ class TravaDaSessao {
   Resultado<Guarda> travar();
 
   // Test hook: marks the lock as poisoned, as a holder that failed would.
-  void envenenar() noexcept;
+  void TEST_envenenar() noexcept;
 
  private:
   std::mutex mutex_;

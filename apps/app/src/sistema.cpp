@@ -23,7 +23,7 @@ std::string& abridor() {
 
 }  // namespace
 
-void trocar_abridor(std::string programa) { abridor() = std::move(programa); }
+void TEST_trocar_abridor(std::string programa) { abridor() = std::move(programa); }
 
 Resultado<void> abrir_no_sistema(std::string_view alvo) {
   // The opener would get only the part before a NUL: something other than what was checked.

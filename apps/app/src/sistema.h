@@ -15,6 +15,6 @@ Resultado<void> abrir_no_sistema(std::string_view alvo);
 
 // The program abrir_no_sistema starts ("xdg-open" unless replaced). Tests replace it so
 // that nothing is opened on the machine.
-void trocar_abridor(std::string programa);
+void TEST_trocar_abridor(std::string programa);
 
 }  // namespace legado

@@ -356,7 +356,7 @@ TEST_F(Cofres, ApagarCofreQueNaoSeApagaDaDiscoEFicaAberto) {
 
 TEST_F(Cofres, TravaEnvenenadaRespondeDiscoEMantemTudo) {
   const auto c = gravar_cofre_de_teste(cofres + "/a.legado", "A", "senha-do-a!");
-  estado.sessao.envenenar();
+  estado.sessao.TEST_envenenar();
   const std::string texto = "poisoned lock: another task failed inside";
   for (const auto& [nome, args] : std::vector<std::pair<std::string, std::string>>{
            {"painel", "{}"},
@@ -402,7 +402,7 @@ std::atomic<int> chaves_destruidas{0};
 TEST_F(Cofres, ChavesApagadasAoTrancarAoFalharEAoApagar) {
   const auto a = gravar_cofre_de_teste(cofres + "/a.legado", "A", "senha-do-a!");
   const auto b = gravar_cofre_de_teste(cofres + "/b.legado", "B", "senha-do-b!", {}, 2, 2);
-  Chave::observar_destruicao([](std::span<const unsigned char, tamanho_da_chave> bytes) {
+  Chave::TEST_observar_destruicao([](std::span<const unsigned char, tamanho_da_chave> bytes) {
     ++chaves_destruidas;
     for (const unsigned char x : bytes) {
       if (x != 0) {
@@ -420,9 +420,9 @@ TEST_F(Cofres, ChavesApagadasAoTrancarAoFalharEAoApagar) {
   recusada("apagar_cofre", R"({"senha":"errada!"})");
   chamar("apagar_cofre", R"({"senha":"senha-do-a!"})");
   aceita("abrir_cofre", abrir_args("b", "senha-do-b!"));
-  estado.sessao.envenenar();
+  estado.sessao.TEST_envenenar();
   recusada("abrir_legado", legado_args(cofres + "/b.legado", b.cartoes, ""));
-  Chave::observar_destruicao(nullptr);
+  Chave::TEST_observar_destruicao(nullptr);
   EXPECT_GT(chaves_destruidas.load(), 8);
   EXPECT_EQ(chaves_soltas.load(), 0);
   (void)a;

@@ -32,11 +32,11 @@ class Consultas : public ::testing::Test {
     std::ofstream(abridor) << "#!/bin/sh\nprintf '%s\\n%s' \"$#\" \"$1\" > '" << pasta
                            << "/aberto.txt'\n";
     chmod(abridor.c_str(), 0700);
-    trocar_abridor(abridor);
+    TEST_trocar_abridor(abridor);
     definir_idioma("pt-BR");
   }
   void TearDown() override {
-    trocar_abridor("xdg-open");
+    TEST_trocar_abridor("xdg-open");
     std::system(("rm -rf '" + pasta + "'").c_str());
   }
 
@@ -164,7 +164,7 @@ TEST_F(Consultas, LinkDoSiteAbertoComUmSoArgumento) {
 }
 
 TEST_F(Consultas, AbridorQueNaoExisteDaDisco) {
-  trocar_abridor(pasta + "/nao-existe");
+  TEST_trocar_abridor(pasta + "/nao-existe");
   const auto r = chamar("abrir_link", "{\"url\":\"" + std::string(site_do_produto) + "\"}");
   EXPECT_FALSE(r.aceita);
   EXPECT_TRUE(r.json.vista().starts_with("{\"erro\":\"disco\",\"mensagem\":\"")) << r.json.vista();

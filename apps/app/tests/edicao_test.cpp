@@ -241,7 +241,7 @@ TEST_F(Edicao, CopiaSoParaLeituraRecusaCadaMudancaMasSalvaGuiaECartoes) {
 
 TEST_F(Edicao, TravaEnvenenadaRespondeDisco) {
   instalar();
-  estado.sessao.envenenar();
+  estado.sessao.TEST_envenenar();
   for (const auto& comando : os_quinze(pasta.caminho())) {
     const Json erro = recusada(comando.nome, comando.argumentos);
     EXPECT_EQ(erro["erro"].texto, "disco") << comando.nome;
@@ -251,7 +251,7 @@ TEST_F(Edicao, TravaEnvenenadaRespondeDisco) {
 
 TEST_F(Edicao, ArgumentoMalFormadoERecusadoPeloShellAntesDaTrava) {
   // A poisoned lock answers every command that takes it; these answer the shell's text.
-  estado.sessao.envenenar();
+  estado.sessao.TEST_envenenar();
   struct Caso {
     std::string_view comando;
     std::string_view argumentos;

@@ -207,14 +207,14 @@ class Segredos : public Bancada {
  protected:
   Segredos() {
     solturas = &vistas;
-    Chave::observar_destruicao([](std::span<const unsigned char, tamanho_da_chave> bytes) {
+    Chave::TEST_observar_destruicao([](std::span<const unsigned char, tamanho_da_chave> bytes) {
       bool zero = true;
       for (const unsigned char b : bytes) zero = zero && b == 0;
       solturas->push_back({bytes.data(), zero});
     });
   }
   ~Segredos() override {
-    Chave::observar_destruicao(nullptr);
+    Chave::TEST_observar_destruicao(nullptr);
     solturas = nullptr;
   }
 

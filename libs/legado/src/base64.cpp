@@ -118,8 +118,4 @@ std::expected<std::vector<unsigned char>, std::string> decodificar_base64(std::s
   return decodificar<std::vector<unsigned char>>(texto);
 }
 
-std::expected<BytesSecretos, std::string> decodificar_base64_secreto(std::string_view texto) {
-  return decodificar<BytesSecretos>(texto);
-}
-
 }  // namespace legado

@@ -16,8 +16,6 @@ TEST(Base64, IdaEVolta) {
     const std::vector<unsigned char> b(bytes.begin(), bytes.end());
     EXPECT_EQ(codificar_base64(b), texto);
     EXPECT_EQ(decodificar_base64(texto).value(), b) << texto;
-    const auto secreto = decodificar_base64_secreto(texto).value();
-    EXPECT_TRUE(std::equal(secreto.begin(), secreto.end(), b.begin(), b.end()));
   }
 }
 

@@ -395,14 +395,14 @@ TEST(Chave, ApagadaAoSerMovidaSobrescritaEDestruida) {
   EXPECT_TRUE(tudo_zero(c.bytes()));
 
   chaves_destruidas = chaves_destruidas_com_bytes = 0;
-  Chave::observar_destruicao(&contar_destruicao);
+  Chave::TEST_observar_destruicao(&contar_destruicao);
   {
     Chave d = Chave::aleatoria();
     std::vector<Chave> varias(3);
     for (Chave& k : varias) k = d.clonar();
     varias.push_back(Chave::aleatoria());  // grows: the old storage's keys are destroyed
   }
-  Chave::observar_destruicao(nullptr);
+  Chave::TEST_observar_destruicao(nullptr);
   EXPECT_GE(chaves_destruidas, 5);
   EXPECT_EQ(chaves_destruidas_com_bytes, 0);
 }

@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "legado/segredo.h"
 
 namespace legado {
 
@@ -24,8 +23,5 @@ std::string codificar_base64(std::span<const unsigned char> bytes);
 // "Invalid last symbol {byte}, offset {i}." (non-zero unused bits); {byte} is the
 // character's value in decimal and {i} its offset in `texto`.
 [[nodiscard]] std::expected<std::vector<unsigned char>, std::string> decodificar_base64(std::string_view texto);
-
-// decodificar_base64() into storage that is wiped when released, for decoded secrets.
-[[nodiscard]] std::expected<BytesSecretos, std::string> decodificar_base64_secreto(std::string_view texto);
 
 }  // namespace legado

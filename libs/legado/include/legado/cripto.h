@@ -62,7 +62,7 @@ class Chave {
   // after wiping it and before the storage is released, so tests can confirm that keys
   // dropped by other code were left as zeroes. Not for the program's own use.
   using Observador = void (*)(std::span<const unsigned char, tamanho_da_chave> armazenamento);
-  static void observar_destruicao(Observador observador) noexcept;
+  static void TEST_observar_destruicao(Observador observador) noexcept;
 
  private:
   std::array<unsigned char, tamanho_da_chave> bytes_;

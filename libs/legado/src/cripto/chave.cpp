@@ -46,7 +46,7 @@ Chave Chave::aleatoria() {
 
 void Chave::apagar() noexcept { sodium_memzero(bytes_.data(), bytes_.size()); }
 
-void Chave::observar_destruicao(Observador observador) noexcept {
+void Chave::TEST_observar_destruicao(Observador observador) noexcept {
   observador_de_destruicao.store(observador, std::memory_order_release);
 }
 
