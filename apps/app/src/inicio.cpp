@@ -1,5 +1,10 @@
 #include "inicio.h"
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
@@ -55,6 +60,15 @@ std::vector<std::string> idiomas_da_pagina() {
   auto idiomas = idiomas_preferidos();
   for (auto& idioma : idiomas) std::replace(idioma.begin(), idioma.end(), '_', '-');
   return idiomas;
+}
+
+void proteger_processo() {
+  // A core dump would hold the open vault's key, its content and the passwords typed.
+  const rlimit sem_core{0, 0};
+  ::setrlimit(RLIMIT_CORE, &sem_core);
+  ::prctl(PR_SET_DUMPABLE, 0);
+  ::umask(077);
+  ::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace legado

@@ -1,5 +1,5 @@
 // The start-up's reading of the environment: which language tag the back end starts with,
-// and which languages the page is offered.
+// and which languages the page is offered; and the settings that protect the process.
 #pragma once
 
 #include <string>
@@ -20,5 +20,12 @@ std::string etiqueta_de_idioma();
 // idiomas_preferidos() as web language tags, for the web view's preferred languages:
 // "pt_BR" gives "pt-BR".
 std::vector<std::string> idiomas_da_pagina();
+
+// Start-up settings that protect what the process holds, inherited by every process it
+// starts (the web view's, the opener): no core dumps (the core size limit at 0, soft and
+// hard, and this process not dumpable), files and folders created for the user alone
+// (umask 077), and SIGXFSZ ignored, so that a file-size limit makes a write fail with
+// EFBIG (a save answers `disco`) instead of killing the program mid-save. Cannot fail.
+void proteger_processo();
 
 }  // namespace legado

@@ -1,7 +1,5 @@
 // Vorlen Devevi: start-up. Settles the language and the data folder, builds the state
 // with no vault open, and runs the window until it is closed. Nothing is created on disk.
-#include <sys/prctl.h>
-
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -22,12 +20,11 @@ void parar(const std::string& motivo) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  legado::proteger_processo();
   if (sodium_init() < 0) {
     parar("libsodium");
     return 101;
   }
-  // A core dump would hold the open vault's key and content.
-  prctl(PR_SET_DUMPABLE, 0);
 
   bool automacao = false;
 #ifdef VORLEN_AUTOMACAO

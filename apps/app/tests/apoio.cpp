@@ -1,6 +1,8 @@
 #include "apoio.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -221,6 +223,28 @@ void escrever_arquivo(const std::string& caminho, std::string_view bytes) {
 bool existe(const std::string& caminho) {
   struct stat st;
   return ::lstat(caminho.c_str(), &st) == 0;
+}
+
+FimDoFilho em_processo_filho(const std::function<void(int saida)>& corpo) {
+  FimDoFilho fim;
+  int canal[2];
+  if (::pipe(canal) != 0) std::abort();
+  const pid_t filho = ::fork();
+  if (filho < 0) std::abort();
+  if (filho == 0) {
+    ::close(canal[0]);
+    corpo(canal[1]);
+    ::_exit(0);
+  }
+  ::close(canal[1]);
+  char bloco[512];
+  for (ssize_t n; (n = ::read(canal[0], bloco, sizeof bloco)) > 0;) {
+    fim.saida.append(bloco, static_cast<std::size_t>(n));
+  }
+  ::close(canal[0]);
+  while (::waitpid(filho, &fim.status, 0) < 0) {
+  }
+  return fim;
 }
 
 std::string json_texto(std::string_view texto) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,6 +92,14 @@ CofreDeTeste gravar_cofre_de_teste(const std::string& caminho, std::string_view 
 std::optional<std::string> ler_arquivo(const std::string& caminho);
 void escrever_arquivo(const std::string& caminho, std::string_view bytes);
 bool existe(const std::string& caminho);
+
+// Runs `corpo` in a child process, which ends when it returns (or execs), and hands back
+// what it wrote to the descriptor it is given and how it ended (as waitpid gives it).
+struct FimDoFilho {
+  std::string saida;
+  int status = 0;
+};
+FimDoFilho em_processo_filho(const std::function<void(int saida)>& corpo);
 
 // A JSON string literal of `texto`.
 std::string json_texto(std::string_view texto);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "apoio.h"
+#include "inicio.h"
 #include "legado/cofre.h"
 
 namespace legado::teste {
@@ -141,11 +142,12 @@ std::string executar(const Caso& caso, Falha falha) {
   std::function<void()> liberar = [] {};
   switch (falha) {
     case Falha::tamanho: {
-      // Smaller than any file these commands write, so the write fails part way.
+      // Smaller than any file these commands write, so the write fails part way. The
+      // program's own start-up settings are what keep SIGXFSZ from ending it here.
+      proteger_processo();
       struct rlimit limite;
       ::getrlimit(RLIMIT_FSIZE, &limite);
       const rlim_t antes = limite.rlim_cur;
-      ::signal(SIGXFSZ, SIG_IGN);
       limite.rlim_cur = 100;
       ::setrlimit(RLIMIT_FSIZE, &limite);
       liberar = [antes] {

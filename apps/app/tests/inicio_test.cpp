@@ -1,4 +1,8 @@
 // The start-up's reading of the environment: the language tag and the data folder.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -6,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "apoio.h"
 #include "estado.h"
 #include "inicio.h"
 
@@ -83,6 +88,28 @@ TEST_F(Ambiente, PastaDeDados) {
   EXPECT_EQ(calcular_pasta_dados(), "Vorlen System/Vorlen Devevi");
   setenv("APPDATA", "/roaming", 1);
   EXPECT_EQ(calcular_pasta_dados(), "/roaming/Vorlen System/Vorlen Devevi");
+}
+
+// The start-up settings reach the processes the program starts: a shell started after
+// them reports a core size limit of 0 (soft and hard) and the umask 077, and the program
+// a command runs ignores SIGXFSZ.
+TEST(ProtegerProcesso, FilhoSemCoreComUmask077EIgnorandoSigxfsz) {
+  const teste::FimDoFilho fim = teste::em_processo_filho([](int saida) {
+    proteger_processo();
+    ::dup2(saida, 1);
+    ::execl("/bin/sh", "sh", "-c",
+            "ulimit -c; ulimit -H -c; umask; sed -n 's/^SigIgn:[[:space:]]*//p' /proc/self/status",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  });
+  const std::string& saida = fim.saida;
+  ASSERT_TRUE(WIFEXITED(fim.status) && WEXITSTATUS(fim.status) == 0) << saida;
+  // The last line is the mask of ignored signals in hexadecimal; SIGXFSZ is bit 25 - 1.
+  const auto ultima = saida.rfind('\n', saida.size() - 2);
+  ASSERT_NE(ultima, std::string::npos) << saida;
+  EXPECT_EQ(saida.substr(0, ultima + 1), "0\n0\n0077\n");
+  const unsigned long long ignorados = std::stoull(saida.substr(ultima + 1), nullptr, 16);
+  EXPECT_NE(ignorados & (1ULL << (SIGXFSZ - 1)), 0u) << saida;
 }
 
 }  // namespace
