@@ -34,6 +34,14 @@ bool algum_cartao_preenchido(std::span<const TextoSecreto> cartoes) {
                      [](const TextoSecreto& cartao) { return !em_branco(cartao); });
 }
 
+// Saves a vault file that did not exist. When that fails, its temporary companion is
+// removed: it holds a whole copy of the vault, and no later save of the id replaces it.
+Resultado<void> gravar_cofre_novo(const Cofre& cofre, const std::string& caminho) {
+  auto gravado = gravar_cofre(cofre, caminho);
+  if (!gravado) ::unlink(companheiro_do_cofre(caminho, "tmp").c_str());
+  return gravado;
+}
+
 Resultado<Painel> criar(Estado& estado, std::string_view rotulo, const Dono& dono,
                         std::string_view senha) {
   const std::string nome(aparar(dono.nome));
@@ -47,7 +55,7 @@ Resultado<Painel> criar(Estado& estado, std::string_view rotulo, const Dono& don
   if (!novo) return std::unexpected(std::move(novo.error()));
   auto caminho = caminho_do_cofre(estado, novo->cofre.id);
   if (!caminho) return std::unexpected(std::move(caminho.error()));
-  if (auto gravado = gravar_cofre(novo->cofre, *caminho); !gravado) {
+  if (auto gravado = gravar_cofre_novo(novo->cofre, *caminho); !gravado) {
     return std::unexpected(std::move(gravado.error()));
   }
   return abrir_e_responder(estado, Sessao{std::move(conteudo), std::move(novo->cofre),
@@ -78,7 +86,7 @@ Resultado<Painel> trazer(Estado& estado, std::string_view origem, std::string_vi
     auto local = caminho_do_cofre(estado, cofre->id);
     if (!local) return std::unexpected(std::move(local.error()));
     if (!existe_algo_em(*local)) {
-      if (auto gravado = gravar_cofre(*cofre, *local); !gravado) {
+      if (auto gravado = gravar_cofre_novo(*cofre, *local); !gravado) {
         return std::unexpected(std::move(gravado.error()));
       }
       auto relido = ler_cofre(*local);

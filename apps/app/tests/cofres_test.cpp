@@ -1,12 +1,16 @@
 // The commands that decide which vault is open, driven as the page drives them.
 #include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <memory>
 #include <stdexcept>
 
 #include "apoio.h"
+#include "inicio.h"
 #include "legado/arquivos.h"
 #include "legado/idioma.h"
 
@@ -271,6 +275,39 @@ TEST_F(Cofres, TrazerCofreDeOutraPasta) {
   const std::string local = cofres + "/" + c.cofre.id + ".legado";
   EXPECT_EQ(ler_arquivo(local), ler_arquivo(fora / "meu.legado"));
   EXPECT_EQ(aceita("cofres")["cofres"][0]["id"].texto, c.cofre.id);
+}
+
+// A vault file that cannot be written when it is created leaves nothing in the vault
+// folder: its temporary companion, a whole copy of the vault, is removed. Run in a child
+// under a file-size limit, with the program's start-up settings.
+TEST_F(Cofres, CriarOuTrazerQueNaoGravaNaoDeixaTemporario) {
+  PastaTemporaria fora;
+  gravar_cofre_de_teste(fora / "meu.legado", "Trazido", "senha-trazida", com_dono("Ana"));
+  ASSERT_EQ(::mkdir(estado.pasta_dados.c_str(), 0700), 0);
+  ASSERT_EQ(::mkdir(cofres.c_str(), 0700), 0);
+  const FimDoFilho fim = em_processo_filho([&](int saida) {
+    proteger_processo();
+    const rlimit limite{100, 100};
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    const std::string respostas =
+        chamar("criar_cofre", R"({"rotulo":"","dono":{"nome":"Ana"},"senha":"uma senha longa"})").json +
+        "\n" +
+        chamar("trazer_cofre", "{\"caminho\":" + json_texto(fora / "meu.legado") +
+                                   ",\"senha\":\"senha-trazida\"}").json;
+    (void)!::write(saida, respostas.data(), respostas.size());
+  });
+  ASSERT_TRUE(WIFEXITED(fim.status)) << "ended by signal " << WTERMSIG(fim.status);
+  const std::string& respostas = fim.saida;
+  const std::string disco = "{\"erro\":\"disco\",\"mensagem\":" +
+                            json_texto(std::get<Disco>(erro_de_disco(EFBIG)).mensagem) + "}";
+  EXPECT_EQ(respostas, disco + "\n" + disco);
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(cofres.c_str()), ::closedir);
+  ASSERT_TRUE(dir);
+  std::vector<std::string> nomes;
+  while (const dirent* e = ::readdir(dir.get())) {
+    if (std::string_view(e->d_name) != "." && std::string_view(e->d_name) != "..") nomes.push_back(e->d_name);
+  }
+  EXPECT_EQ(nomes, std::vector<std::string>{});
 }
 
 TEST_F(Cofres, TrazerCofreCujoIdNaoEHexadecimalNaoEscreveNada) {
