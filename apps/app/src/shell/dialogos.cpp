@@ -17,23 +17,6 @@ struct Pendente {
   std::string extensao;  // added to a typed name that has none (save dialog only)
 };
 
-std::vector<std::string> lista_de_textos(JSCValue* objeto, const char* nome) {
-  std::vector<std::string> textos;
-  JSCValue* lista = jsc_value_object_get_property(objeto, nome);
-  if (jsc_value_is_array(lista)) {
-    JSCValue* tamanho = jsc_value_object_get_property(lista, "length");
-    const auto n = jsc_value_to_int32(tamanho);
-    g_object_unref(tamanho);
-    for (gint32 i = 0; i < n; ++i) {
-      JSCValue* item = jsc_value_object_get_property_at_index(lista, static_cast<guint>(i));
-      if (jsc_value_is_string(item)) textos.push_back(texto_do_valor(item));
-      g_object_unref(item);
-    }
-  }
-  g_object_unref(lista);
-  return textos;
-}
-
 void acrescentar_filtro(GtkFileChooser* seletor, const std::string& nome,
                         const std::vector<std::string>& extensoes) {
   GtkFileFilter* filtro = gtk_file_filter_new();
@@ -140,36 +123,44 @@ bool TEST_responder_por_roteiro(JSCValue* pedido, WebKitScriptMessageReply* resp
 }  // namespace
 
 void dialogo_abrir(Ponte& ponte, JSCValue* pedido, WebKitScriptMessageReply* resposta) {
-  const std::string titulo = propriedade_texto(pedido, "titulo");
-  const std::string filtro = propriedade_texto(pedido, "filtro");
+  const auto titulo = propriedade_texto(pedido, "titulo");
+  const auto filtro = propriedade_texto(pedido, "filtro");
   const auto extensoes = lista_de_textos(pedido, "extensoes");
+  if (!titulo || !filtro || !extensoes) {
+    recusar_mensagem(resposta, jsc_value_get_context(pedido));
+    return;
+  }
 #ifdef VORLEN_AUTOMACAO
-  TEST_anotar_dialogo("abrir", titulo, "", filtro, extensoes);
+  TEST_anotar_dialogo("abrir", *titulo, "", *filtro, *extensoes);
   if (TEST_responder_por_roteiro(pedido, resposta, {})) return;
 #endif
   GtkFileChooserNative* dialogo = gtk_file_chooser_native_new(
-      titulo.c_str(), ponte.janela, GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
+      titulo->c_str(), ponte.janela, GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
   gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(dialogo), FALSE);
-  acrescentar_filtro(GTK_FILE_CHOOSER(dialogo), filtro, extensoes);
+  acrescentar_filtro(GTK_FILE_CHOOSER(dialogo), *filtro, *extensoes);
   mostrar(dialogo, pedido, resposta, {});
 }
 
 void dialogo_salvar(Ponte& ponte, JSCValue* pedido, WebKitScriptMessageReply* resposta) {
-  const std::string titulo = propriedade_texto(pedido, "titulo");
-  const std::string sugerido = propriedade_texto(pedido, "sugerido");
-  const std::string filtro = propriedade_texto(pedido, "filtro");
-  const std::string extensao = propriedade_texto(pedido, "extensao");
+  const auto titulo = propriedade_texto(pedido, "titulo");
+  const auto sugerido = propriedade_texto(pedido, "sugerido");
+  const auto filtro = propriedade_texto(pedido, "filtro");
+  const auto extensao = propriedade_texto(pedido, "extensao");
+  if (!titulo || !sugerido || !filtro || !extensao) {
+    recusar_mensagem(resposta, jsc_value_get_context(pedido));
+    return;
+  }
 #ifdef VORLEN_AUTOMACAO
-  TEST_anotar_dialogo("salvar", titulo, sugerido, filtro, {extensao});
-  if (TEST_responder_por_roteiro(pedido, resposta, extensao)) return;
+  TEST_anotar_dialogo("salvar", *titulo, *sugerido, *filtro, {*extensao});
+  if (TEST_responder_por_roteiro(pedido, resposta, *extensao)) return;
 #endif
   GtkFileChooserNative* dialogo = gtk_file_chooser_native_new(
-      titulo.c_str(), ponte.janela, GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr);
+      titulo->c_str(), ponte.janela, GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr);
   // The program never writes over a file, so there is nothing to confirm.
   gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(dialogo), FALSE);
-  gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialogo), sugerido.c_str());
-  acrescentar_filtro(GTK_FILE_CHOOSER(dialogo), filtro, {extensao});
-  mostrar(dialogo, pedido, resposta, extensao);
+  gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialogo), sugerido->c_str());
+  acrescentar_filtro(GTK_FILE_CHOOSER(dialogo), *filtro, {*extensao});
+  mostrar(dialogo, pedido, resposta, *extensao);
 }
 
 }  // namespace legado::shell

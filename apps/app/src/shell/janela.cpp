@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "legado/produto.h"
 #include "pagina_embutida.h"
 #include "shell.h"
+#include "trava_da_pasta.h"
 
 namespace legado::shell {
 namespace {
@@ -23,6 +25,8 @@ struct Programa {
   Ponte ponte;
   bool automacao = false;
   WebKitWebView* visao = nullptr;
+  std::optional<TravaDaPasta> trava;  // held from the window's creation to the end
+  std::string erro;                   // why the window was not shown
 };
 
 const char* tipo_do_arquivo(std::string_view nome) {
@@ -41,18 +45,26 @@ const char* tipo_do_arquivo(std::string_view nome) {
   return "application/octet-stream";
 }
 
-// Serves the page's files from inside the program; nothing is read from disk.
-void servir(WebKitURISchemeRequest* pedido, gpointer) {
-  std::string_view caminho = webkit_uri_scheme_request_get_path(pedido);
+// The page's file at `caminho` (a path below the program's origin; the empty path is
+// "index.html"), or null when the program has none there.
+const pagina::Arquivo* arquivo_da_pagina(std::string_view caminho) {
   while (caminho.starts_with('/')) caminho.remove_prefix(1);
   if (caminho.empty()) caminho = "index.html";
   for (const auto& arquivo : pagina::pagina()) {
-    if (arquivo.nome != caminho) continue;
+    if (arquivo.nome == caminho) return &arquivo;
+  }
+  return nullptr;
+}
+
+// Serves the page's files from inside the program; nothing is read from disk.
+void servir(WebKitURISchemeRequest* pedido, gpointer) {
+  const std::string_view caminho = webkit_uri_scheme_request_get_path(pedido);
+  if (const pagina::Arquivo* arquivo = arquivo_da_pagina(caminho)) {
     GInputStream* fluxo = g_memory_input_stream_new_from_data(
-        arquivo.conteudo.data(), static_cast<gssize>(arquivo.conteudo.size()), nullptr);
+        arquivo->conteudo.data(), static_cast<gssize>(arquivo->conteudo.size()), nullptr);
     WebKitURISchemeResponse* resposta =
-        webkit_uri_scheme_response_new(fluxo, static_cast<gint64>(arquivo.conteudo.size()));
-    webkit_uri_scheme_response_set_content_type(resposta, tipo_do_arquivo(caminho));
+        webkit_uri_scheme_response_new(fluxo, static_cast<gint64>(arquivo->conteudo.size()));
+    webkit_uri_scheme_response_set_content_type(resposta, tipo_do_arquivo(arquivo->nome));
     webkit_uri_scheme_request_finish_with_response(pedido, resposta);
     g_object_unref(resposta);
     g_object_unref(fluxo);
@@ -63,15 +75,21 @@ void servir(WebKitURISchemeRequest* pedido, gpointer) {
   g_error_free(erro);
 }
 
-// The web view stays on the program's own page: no navigation elsewhere, no new windows.
+// The web view stays on the program's own page: no navigation elsewhere, none to a file
+// the program does not have (it would leave the window blank), no new windows.
 gboolean decidir(WebKitWebView*, WebKitPolicyDecision* decisao, WebKitPolicyDecisionType tipo,
                  gpointer) {
   if (tipo == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
     auto* navegacao = webkit_navigation_policy_decision_get_navigation_action(
         WEBKIT_NAVIGATION_POLICY_DECISION(decisao));
-    const std::string_view uri =
+    std::string_view uri =
         webkit_uri_request_get_uri(webkit_navigation_action_get_request(navegacao));
-    if (uri.starts_with(origem)) webkit_policy_decision_use(decisao);
+    bool nossa = uri.starts_with(origem);
+    if (nossa) {
+      uri.remove_prefix(origem.size());
+      nossa = arquivo_da_pagina(uri.substr(0, uri.find_first_of("?#"))) != nullptr;
+    }
+    if (nossa) webkit_policy_decision_use(decisao);
     else webkit_policy_decision_ignore(decisao);
     return TRUE;
   }
@@ -159,6 +177,16 @@ void ativar(GtkApplication* aplicacao, gpointer dados) {
     gtk_window_present(programa.ponte.janela);
     return;
   }
+  // Only the copy that shows the window takes the data folder; one that finds it taken
+  // shows nothing.
+  auto trava = travar_pasta_dados(programa.ponte.estado->pasta_dados);
+  if (!trava) {
+    const auto* disco = std::get_if<Disco>(&trava.error());
+    programa.erro = disco ? disco->mensagem : std::string(codigo_do_erro(trava.error()));
+    g_application_quit(G_APPLICATION(aplicacao));
+    return;
+  }
+  programa.trava.emplace(std::move(*trava));
   GtkWidget* janela = gtk_application_window_new(aplicacao);
   programa.ponte.janela = GTK_WINDOW(janela);
   gtk_window_set_title(GTK_WINDOW(janela), std::string(nome_do_produto).c_str());
@@ -199,6 +227,10 @@ int executar(Estado& estado, bool automacao, std::string& erro) {
   char* argv[] = {nome, nullptr};
   const int status = g_application_run(G_APPLICATION(aplicacao), 1, argv);
   g_object_unref(aplicacao);
+  if (!programa.erro.empty()) {
+    erro = std::move(programa.erro);
+    return 101;
+  }
   return status;
 }
 

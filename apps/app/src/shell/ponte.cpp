@@ -33,9 +33,15 @@ gboolean ao_receber(WebKitUserContentManager*, JSCValue* mensagem,
                     WebKitScriptMessageReply* resposta, gpointer dados) {
   auto& ponte = *static_cast<Ponte*>(dados);
   JSCContext* contexto = jsc_value_get_context(mensagem);
-  const std::string tipo = propriedade_texto(mensagem, "tipo");
-  if (tipo == "comando") {
-    const std::string nome = propriedade_texto(mensagem, "nome");
+  const auto tipo = propriedade_texto(mensagem, "tipo");
+  if (!tipo) {
+    recusar_mensagem(resposta, contexto);
+  } else if (*tipo == "comando") {
+    const auto nome = propriedade_texto(mensagem, "nome");
+    if (!nome) {
+      recusar_mensagem(resposta, contexto);
+      return TRUE;
+    }
     JSCValue* args = jsc_value_object_get_property(mensagem, "args");
     // The arguments may carry passwords and cards: the engine's JSON text is copied into
     // wiping storage and overwritten before it is freed.
@@ -50,18 +56,28 @@ gboolean ao_receber(WebKitUserContentManager*, JSCValue* mensagem,
       g_free(json);
     }
     g_object_unref(args);
-    const Resposta r = repassar_comando(*ponte.estado, nome, argumentos);
+    const Resposta r = repassar_comando(*ponte.estado, *nome, argumentos);
     responder(resposta, contexto, r.aceita, r.json);
-  } else if (tipo == "janela") {
-    operar_janela(ponte.janela, propriedade_texto(mensagem, "acao"));
+  } else if (*tipo == "janela") {
+    const auto acao = propriedade_texto(mensagem, "acao");
+    if (!acao) {
+      recusar_mensagem(resposta, contexto);
+      return TRUE;
+    }
+    operar_janela(ponte.janela, *acao);
     responder(resposta, contexto, true, "null");
-  } else if (tipo == "abrir_arquivo") {
+  } else if (*tipo == "abrir_arquivo") {
     dialogo_abrir(ponte, mensagem, resposta);
-  } else if (tipo == "salvar_arquivo") {
+  } else if (*tipo == "salvar_arquivo") {
     dialogo_salvar(ponte, mensagem, resposta);
 #ifdef VORLEN_AUTOMACAO
-  } else if (tipo == "marca") {
-    TEST_anotar_marca(propriedade_texto(mensagem, "nome"));
+  } else if (*tipo == "marca") {
+    const auto nome = propriedade_texto(mensagem, "nome");
+    if (!nome) {
+      recusar_mensagem(resposta, contexto);
+      return TRUE;
+    }
+    TEST_anotar_marca(*nome);
     responder(resposta, contexto, true, "null");
 #endif
   } else {
@@ -74,7 +90,7 @@ gboolean ao_receber(WebKitUserContentManager*, JSCValue* mensagem,
 
 }  // namespace
 
-std::string texto_do_valor(JSCValue* valor) {
+std::optional<std::string> texto_do_valor(JSCValue* valor) {
   std::string texto;
   if (!jsc_value_is_string(valor)) return texto;
   // As bytes with their length: a NUL inside the text must not end it early ("sobre\0x"
@@ -82,17 +98,52 @@ std::string texto_do_valor(JSCValue* valor) {
   GBytes* bytes = jsc_value_to_string_as_bytes(valor);
   gsize tamanho = 0;
   const auto* dados = static_cast<const char*>(g_bytes_get_data(bytes, &tamanho));
-  if (dados) texto.assign(dados, tamanho);
+  const bool cabe = tamanho <= texto_maximo_de_mensagem;
+  if (dados && cabe) texto.assign(dados, tamanho);
   g_bytes_unref(bytes);
+  if (!cabe) return std::nullopt;
   return texto;
 }
 
-std::string propriedade_texto(JSCValue* objeto, const char* nome) {
-  if (!jsc_value_is_object(objeto)) return {};
+std::optional<std::string> propriedade_texto(JSCValue* objeto, const char* nome) {
+  if (!jsc_value_is_object(objeto)) return std::string();
   JSCValue* v = jsc_value_object_get_property(objeto, nome);
-  std::string texto = texto_do_valor(v);
+  auto texto = texto_do_valor(v);
   g_object_unref(v);
   return texto;
+}
+
+std::optional<std::vector<std::string>> lista_de_textos(JSCValue* objeto, const char* nome) {
+  std::vector<std::string> textos;
+  if (!jsc_value_is_object(objeto)) return textos;
+  JSCValue* lista = jsc_value_object_get_property(objeto, nome);
+  bool cabe = true;
+  if (jsc_value_is_array(lista)) {
+    // The length the page claims, checked before any entry is read: a sparse array may
+    // claim millions of entries it does not hold.
+    JSCValue* tamanho = jsc_value_object_get_property(lista, "length");
+    const double n = jsc_value_to_double(tamanho);
+    g_object_unref(tamanho);
+    cabe = n <= lista_maxima_de_mensagem;
+    for (guint i = 0; cabe && i < n; ++i) {
+      JSCValue* item = jsc_value_object_get_property_at_index(lista, i);
+      if (jsc_value_is_string(item)) {
+        auto texto = texto_do_valor(item);
+        if (texto) textos.push_back(std::move(*texto));
+        else cabe = false;
+      }
+      g_object_unref(item);
+    }
+  }
+  g_object_unref(lista);
+  if (!cabe) return std::nullopt;
+  return textos;
+}
+
+void recusar_mensagem(WebKitScriptMessageReply* resposta, JSCContext* contexto) {
+  std::string texto;
+  escrever_texto_json("message too large", texto);
+  responder(resposta, contexto, false, texto);
 }
 
 void responder(WebKitScriptMessageReply* resposta, JSCContext* contexto, bool aceita,

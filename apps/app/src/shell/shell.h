@@ -2,7 +2,9 @@
 // here runs on the GTK main thread; nothing else in the program knows GTK or WebKit.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -37,10 +39,25 @@ void dialogo_salvar(Ponte& ponte, JSCValue* pedido, WebKitScriptMessageReply* re
 void responder(WebKitScriptMessageReply* resposta, JSCContext* contexto, bool aceita,
                std::string_view json);
 
-// The text of a JS string, every byte of it (NULs included), or "" when not a string.
-std::string texto_do_valor(JSCValue* valor);
+// Bounds of what the shell reads from a page message: far above what the page sends (a
+// title, a file name, an extension), low enough that a hostile message cannot hold the
+// window. A message with a longer text or list is refused whole (recusar_mensagem).
+inline constexpr gsize texto_maximo_de_mensagem = 4096;  // bytes of one text
+inline constexpr double lista_maxima_de_mensagem = 32;   // entries of one list
 
-// The text property `nome` of a JS object, or "" when absent or not a string.
-std::string propriedade_texto(JSCValue* objeto, const char* nome);
+// The text of a JS string, every byte of it (NULs included), or "" when not a string;
+// nullopt when it is longer than texto_maximo_de_mensagem.
+std::optional<std::string> texto_do_valor(JSCValue* valor);
+
+// The text property `nome` of a JS object, as texto_do_valor ("" when absent).
+std::optional<std::string> propriedade_texto(JSCValue* objeto, const char* nome);
+
+// The list of texts `nome` of a JS object (entries that are not texts skipped; none when
+// absent); nullopt when it or one of its texts is past its bound. Its length is checked
+// before any entry is read.
+std::optional<std::vector<std::string>> lista_de_textos(JSCValue* objeto, const char* nome);
+
+// Answers a message that broke a bound: a rejection with the text "message too large".
+void recusar_mensagem(WebKitScriptMessageReply* resposta, JSCContext* contexto);
 
 }  // namespace legado::shell

@@ -60,6 +60,7 @@ class Programa:
                 env.pop(nome, None)
             else:
                 env[nome] = valor
+        self.env = env  # what the program was started with, for another copy beside it
         self.s = webdriver.Sessao(BINARIO, ["--automacao"], env=env)
         self.esperar("return document.documentElement.dataset.pronto === 'sim'")
 

@@ -9,6 +9,7 @@ import base64
 import http.server
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import threading
@@ -16,7 +17,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from janela_comum import PONTE, Programa, webdriver  # noqa: E402
+from janela_comum import BINARIO, PONTE, Programa, webdriver  # noqa: E402
 
 TELAS = os.path.join(os.path.dirname(__file__), "..", "..", "ui", "locales")
 CODIGOS = ["pt-BR", "pt-PT", "en", "es", "fr", "de", "it", "ja", "ar"]
@@ -364,6 +365,102 @@ class JanelaReal(unittest.TestCase):
                 return True
         self.esperar(lambda: all(encerrado(p) for p in pids))
 
+
+    # Hostile messages, and a second copy on the same data folder.
+
+    def test_nome_com_nul_nao_e_outro_comando(self):
+        for nome in ("sobre\u0000xyz", "\u0000sobre", "sobre\u0000"):
+            resposta = self.comando(nome)
+            self.assertFalse(resposta["ok"], nome)
+            self.assertEqual(resposta["valor"], f"command {nome} not found")
+
+    def test_mensagens_da_concha_tem_limites(self):
+        # Each message is built in the page, so that a sparse array keeps its claimed length.
+        # (The web engine's own copy of a message costs time in proportion to that length,
+        # before the shell sees it; the shell then refuses it without reading an entry.)
+        enviar = """
+            const fim = arguments[arguments.length - 1];
+            const longo = "x".repeat(5000);
+            const mensagens = [
+              {tipo: "abrir_arquivo", titulo: "t", filtro: "f",
+               extensoes: Object.assign([], {length: 1000000})},
+              {tipo: "abrir_arquivo", titulo: "t", filtro: "f", extensoes: Array(33).fill("x")},
+              {tipo: "abrir_arquivo", titulo: "t", filtro: "f", extensoes: [longo]},
+              {tipo: "abrir_arquivo", titulo: "x".repeat(1 << 20), filtro: "f", extensoes: []},
+              {tipo: "salvar_arquivo", titulo: "t", sugerido: longo, filtro: "f", extensao: "html"},
+              {tipo: "comando", nome: longo, args: {}},
+              {tipo: longo},
+            ];
+            window.webkit.messageHandlers.vorlen.postMessage(mensagens[arguments[0]])
+              .then((v) => fim(v), (e) => fim({ falhou: String(e) }));
+        """
+        for i in range(7):
+            self.assertEqual(self.s.executar_async(enviar, i),
+                             {"ok": False, "valor": "message too large"}, i)
+        self.assertTrue(self.comando("sobre")["ok"])
+
+    def test_pagina_que_falta_deixa_a_janela_na_pagina(self):
+        self.s.executar("window.location.href = 'vorlen://app/nao-existe.html'; return null")
+        time.sleep(1)
+        self.assertEqual(self.s.comando("GET", "/url"), "vorlen://app/index.html")
+        self.assertTrue(self.s.executar(PRONTO))
+        self.assertTrue(self.comando("sobre")["ok"])
+
+    def test_processos_sem_core_e_arquivos_so_do_usuario(self):
+        programa = self.s.pids_do_programa()
+        self.assertTrue(programa)
+        processos = list(programa)
+        for pid in processos:  # grows with each one's children: every descendant
+            for tarefa in os.listdir(f"/proc/{pid}/task"):
+                try:
+                    with open(f"/proc/{pid}/task/{tarefa}/children") as f:
+                        processos.extend(int(p) for p in f.read().split())
+                except OSError:
+                    pass  # a thread that has just ended
+        self.assertGreater(len(processos), len(programa))  # the web view's own processes
+        for pid in processos:
+            with open(f"/proc/{pid}/limits") as f:
+                core = next(linha for linha in f if linha.startswith("Max core file size"))
+            self.assertEqual(core.split()[4:6], ["0", "0"], pid)
+            with open(f"/proc/{pid}/status") as f:
+                umask = next(linha for linha in f if linha.startswith("Umask:"))
+            self.assertEqual(umask.split()[1], "0077", pid)
+        # What the web view keeps (its profile, the page's local storage) is the user's alone.
+        self.s.executar("localStorage.setItem('tema', 'escuro'); return null")
+        self.iniciar()
+        for raiz in ("config", "data"):
+            for pasta, pastas, arquivos in os.walk(os.path.join(self.pasta, raiz)):
+                for nome in [pasta] + [os.path.join(pasta, a) for a in arquivos]:
+                    self.assertEqual(os.lstat(nome).st_mode & 0o077, 0, nome)
+
+    def test_segunda_copia_na_mesma_pasta_encerra_sem_mudar_nada(self):
+        dados = os.path.join(self.pasta, "config", "Vorlen System", "Vorlen Devevi")
+
+        def retrato():
+            vistos = {}
+            for pasta, _, arquivos in os.walk(dados):
+                for nome in [pasta] + [os.path.join(pasta, a) for a in arquivos]:
+                    st = os.lstat(nome)
+                    vistos[nome] = (st.st_mode, st.st_size, st.st_mtime_ns)
+            return vistos
+
+        antes = retrato()
+        self.assertIn(os.path.join(dados, "trava"), antes)
+        # The same folders, and no session bus: nothing brings the running window forward.
+        env = dict(self.p.env, DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(self.pasta, "sem-bus"))
+        segunda = subprocess.run([BINARIO], env=env, capture_output=True, text=True, timeout=60)
+        self.assertEqual(segunda.returncode, 101, segunda.stderr)
+        [primeira] = self.s.pids_do_programa()
+        self.assertEqual(
+            segunda.stderr.splitlines()[-1],
+            f"erro ao iniciar o Vorlen Devevi: the data folder {dados} is in use by another "
+            f"running copy of Vorlen Devevi (process {primeira})")
+        self.assertEqual(retrato(), antes)
+        # The first copy goes on working on the folder.
+        criado = self.comando("criar_cofre", {
+            "rotulo": "", "dono": {"nome": "Ana", "pais": "br"}, "senha": "uma senha bem longa"})
+        self.assertTrue(criado["ok"], criado)
+        self.assertTrue(os.path.isfile(os.path.join(dados, "cofres", criado["valor"]["id"] + ".legado")))
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -73,12 +73,27 @@ class Sessao:
         return pids
 
     def fechar(self):
+        programa = self.pids_do_programa()
         try:
             self._pedir("DELETE", f"/session/{self.id}")
         except Exception:
             pass
+        # The program holds its data folder until it has ended: a copy started on the same
+        # folder before that would be refused.
+        limite = time.time() + 10
+        while time.time() < limite and any(_vivo(p) for p in programa):
+            time.sleep(0.05)
         self.driver.terminate()
         try:
             self.driver.wait(10)
         except subprocess.TimeoutExpired:
             self.driver.kill()
+
+
+def _vivo(pid):
+    """True while `pid` runs (a zombie has ended)."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False

@@ -1,0 +1,58 @@
+#include "trava_da_pasta.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "legado/arquivos.h"
+#include "legado/produto.h"
+
+namespace legado {
+namespace {
+
+// The id the holder wrote, or "" when there is none yet.
+std::string processo_que_trava(int fd) {
+  char bytes[32];
+  const ssize_t n = ::pread(fd, bytes, sizeof bytes, 0);
+  std::string id;
+  for (ssize_t i = 0; i < n && bytes[i] >= '0' && bytes[i] <= '9'; ++i) id += bytes[i];
+  return id;
+}
+
+}  // namespace
+
+TravaDaPasta::~TravaDaPasta() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+Resultado<TravaDaPasta> travar_pasta_dados(std::string_view pasta_dados) {
+  if (auto ok = criar_pastas(pasta_dados); !ok) return std::unexpected(std::move(ok.error()));
+  std::string caminho(pasta_dados);
+  if (!caminho.empty() && !caminho.ends_with('/')) caminho += '/';
+  caminho += "trava";
+  int fd;
+  do {
+    fd = ::open(caminho.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return std::unexpected(erro_de_disco());
+  TravaDaPasta trava(fd);
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return std::unexpected(erro_de_disco());
+    const std::string id = processo_que_trava(fd);
+    return std::unexpected(Disco{"the data folder " + std::string(pasta_dados) +
+                                 " is in use by another running copy of " +
+                                 std::string(nome_do_produto) +
+                                 (id.empty() ? std::string() : " (process " + id + ")")});
+  }
+  // Only the holder writes: the id of the copy that a second one names.
+  const std::string id = std::to_string(::getpid()) + "\n";
+  if (::ftruncate(fd, 0) != 0) return std::unexpected(erro_de_disco());
+  if (const int falha = escrever_tudo(fd, id); falha != 0) return std::unexpected(erro_de_disco(falha));
+  return trava;
+}
+
+}  // namespace legado

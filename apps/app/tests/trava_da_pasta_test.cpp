@@ -1,0 +1,87 @@
+// The data folder's lock: one holder at a time, a refusal that names the holder and
+// changes nothing, and a lock that goes with its holder.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "apoio.h"
+#include "trava_da_pasta.h"
+
+namespace legado::teste {
+namespace {
+
+std::string mensagem_de(const Erro& erro) {
+  const auto* disco = std::get_if<Disco>(&erro);
+  return disco ? disco->mensagem : std::string(codigo_do_erro(erro));
+}
+
+mode_t modo_de(const std::string& caminho) {
+  struct stat st {};
+  EXPECT_EQ(::stat(caminho.c_str(), &st), 0) << caminho;
+  return st.st_mode & 0777;
+}
+
+TEST(TravaDaPasta, UmDonoDeCadaVezQueESoNomeadoPelaRecusa) {
+  PastaTemporaria pasta;
+  const std::string dados = pasta / "Vorlen System/Vorlen Devevi";
+  const std::string arquivo = dados + "/trava";
+  const std::string ocupada = "the data folder " + dados +
+                              " is in use by another running copy of Vorlen Devevi (process ";
+  {
+    auto primeira = travar_pasta_dados(dados);
+    ASSERT_TRUE(primeira.has_value()) << mensagem_de(primeira.error());
+    EXPECT_EQ(modo_de(pasta / "Vorlen System"), 0700u);
+    EXPECT_EQ(modo_de(dados), 0700u);
+    EXPECT_EQ(modo_de(arquivo), 0600u);
+    const auto escrito = ler_arquivo(arquivo);
+    EXPECT_EQ(escrito, std::to_string(::getpid()) + "\n");
+
+    // A second taker (another open of the file, as another process would make) is refused,
+    // with the holder's id, and the file is left as it was.
+    const auto segunda = travar_pasta_dados(dados);
+    ASSERT_FALSE(segunda.has_value());
+    EXPECT_EQ(mensagem_de(segunda.error()), ocupada + std::to_string(::getpid()) + ")");
+    EXPECT_EQ(ler_arquivo(arquivo), escrito);
+  }
+  // Released with its holder. Another process holding it: refused with that process's id;
+  // once that process has ended (without releasing anything itself), the lock is free.
+  int pronto[2], fim_do_teste[2];
+  ASSERT_EQ(::pipe(pronto), 0);
+  ASSERT_EQ(::pipe(fim_do_teste), 0);
+  const pid_t filho = ::fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) {
+    ::close(fim_do_teste[1]);  // so that the parent's close is the end of the pipe
+    auto trava = travar_pasta_dados(dados);
+    const char sinal = trava.has_value() ? 's' : 'n';
+    (void)!::write(pronto[1], &sinal, 1);
+    char nada;
+    (void)!::read(fim_do_teste[0], &nada, 1);
+    ::_exit(0);
+  }
+  char sinal = 0;
+  ASSERT_EQ(::read(pronto[0], &sinal, 1), 1);
+  EXPECT_EQ(sinal, 's');
+  const auto com_outro = travar_pasta_dados(dados);
+  ASSERT_FALSE(com_outro.has_value());
+  EXPECT_EQ(mensagem_de(com_outro.error()), ocupada + std::to_string(filho) + ")");
+  ::close(fim_do_teste[1]);
+  int fim = 0;
+  ASSERT_EQ(::waitpid(filho, &fim, 0), filho);
+  EXPECT_TRUE(travar_pasta_dados(dados).has_value());
+  for (const int fd : {pronto[0], pronto[1], fim_do_teste[0]}) ::close(fd);
+}
+
+TEST(TravaDaPasta, PastaQueNaoSePodeCriarDaOTextoDoSistema) {
+  PastaTemporaria pasta;
+  escrever_arquivo(pasta / "arquivo", "x");
+  const auto trava = travar_pasta_dados(pasta / "arquivo/Vorlen Devevi");
+  ASSERT_FALSE(trava.has_value());
+  EXPECT_EQ(mensagem_de(trava.error()), mensagem_de(erro_de_disco(ENOTDIR)));
+}
+
+}  // namespace
+}  // namespace legado::teste
