@@ -290,10 +290,12 @@ TEST_F(Cofres, CriarOuTrazerQueNaoGravaNaoDeixaTemporario) {
     const rlimit limite{100, 100};
     ::setrlimit(RLIMIT_FSIZE, &limite);
     const std::string respostas =
-        chamar("criar_cofre", R"({"rotulo":"","dono":{"nome":"Ana"},"senha":"uma senha longa"})").json +
+        std::string(chamar("criar_cofre", R"({"rotulo":"","dono":{"nome":"Ana"},"senha":"uma senha longa"})")
+                        .json.vista()) +
         "\n" +
-        chamar("trazer_cofre", "{\"caminho\":" + json_texto(fora / "meu.legado") +
-                                   ",\"senha\":\"senha-trazida\"}").json;
+        std::string(chamar("trazer_cofre", "{\"caminho\":" + json_texto(fora / "meu.legado") +
+                                                ",\"senha\":\"senha-trazida\"}")
+                        .json.vista());
     (void)!::write(saida, respostas.data(), respostas.size());
   });
   ASSERT_TRUE(WIFEXITED(fim.status)) << "ended by signal " << WTERMSIG(fim.status);
