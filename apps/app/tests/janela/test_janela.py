@@ -392,7 +392,7 @@ class JanelaReal(unittest.TestCase):
               {tipo: longo},
             ];
             window.webkit.messageHandlers.vorlen.postMessage(mensagens[arguments[0]])
-              .then((v) => fim(v), (e) => fim({ falhou: String(e) }));
+              .then((v) => fim(JSON.parse(v)), (e) => fim({ falhou: String(e) }));
         """
         for i in range(7):
             self.assertEqual(self.s.executar_async(enviar, i),
