@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
 import * as comandos from "./comandos.js";
-import { agora, TEST_avancarRelogio } from "./relogio.js";
-import { aplicarIdioma, guardar, idiomaInicial } from "./textos.js";
+import { agora, TEST_definirVerificacao } from "./relogio.js";
+import { aplicarIdioma, guardar, idiomaInicial, lerGuardado } from "./textos.js";
 import BarraTitulo from "./BarraTitulo.jsx";
 import Palco from "./Palco.jsx";
 import MenuLateral from "./telas/MenuLateral.jsx";
@@ -13,12 +13,8 @@ const INTERVALO_OCIOSO = 15000;
 const EVENTOS_DE_ATIVIDADE = ["mousemove", "keydown", "mousedown", "wheel"];
 
 function temaGuardado() {
-  try {
-    const tema = window.localStorage.getItem("tema");
-    return tema === "claro" || tema === "escuro" ? tema : null;
-  } catch {
-    return null;
-  }
+  const tema = lerGuardado("tema");
+  return tema === "claro" || tema === "escuro" ? tema : null;
 }
 
 function sistemaEscuro() {
@@ -127,20 +123,15 @@ export default function App() {
       window.addEventListener(evento, atividade, { capture: true, passive: true });
     }
     const relogio = setInterval(verificar, INTERVALO_OCIOSO);
-    if (__AUTOMACAO__) {
-      window.vorlenTeste = { avancarRelogio: TEST_avancarRelogio, verificarOcioso: verificar };
-    }
+    if (__AUTOMACAO__) TEST_definirVerificacao(verificar);
     return () => {
       for (const evento of EVENTOS_DE_ATIVIDADE) {
         window.removeEventListener(evento, atividade, { capture: true });
       }
       clearInterval(relogio);
+      if (__AUTOMACAO__) TEST_definirVerificacao(() => {});
     };
   }, [temPainel, trancarTela]);
-
-  if (__AUTOMACAO__ && !window.vorlenTeste) {
-    window.vorlenTeste = { avancarRelogio: TEST_avancarRelogio, verificarOcioso: () => {} };
-  }
 
   return (
     <div className="app">
@@ -152,28 +143,25 @@ export default function App() {
         escuro={escuro}
         onTema={mudarTema}
       />
-      {iniciado && temPainel && (
-        <div className="body">
-          <MenuLateral painel={painel} tela={tela} sobre={sobre} ir={setTela} />
+      {iniciado && (
+        <div className={temPainel ? "body" : "body sem-rail"}>
+          {temPainel && <MenuLateral painel={painel} tela={tela} sobre={sobre} ir={setTela} />}
           <main className="stage" key={idioma}>
-            <Palco
-              tela={tela}
-              painel={painel}
-              servicos={servicos}
-              paises={paises}
-              ir={setTela}
-              onPainel={setPainel}
-              onApagado={aoApagado}
-            />
-          </main>
-        </div>
-      )}
-      {iniciado && !temPainel && (
-        <div className="body sem-rail">
-          <main className="stage" key={idioma}>
-            <div className="tranca">
-              <TelaEntrada paises={paises} onAberto={aoAberto} />
-            </div>
+            {temPainel ? (
+              <Palco
+                tela={tela}
+                painel={painel}
+                servicos={servicos}
+                paises={paises}
+                ir={setTela}
+                onPainel={setPainel}
+                onApagado={aoApagado}
+              />
+            ) : (
+              <div className="tranca">
+                <TelaEntrada paises={paises} onAberto={aoAberto} />
+              </div>
+            )}
           </main>
         </div>
       )}

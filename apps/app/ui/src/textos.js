@@ -74,7 +74,8 @@ export function escolherIdioma(tag) {
   return primeiro === "" ? "pt-BR" : "en";
 }
 
-function lerGuardado(chave) {
+// Reads local storage; a storage that refuses counts as holding nothing.
+export function lerGuardado(chave) {
   try {
     return window.localStorage.getItem(chave);
   } catch {

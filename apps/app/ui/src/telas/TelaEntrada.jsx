@@ -8,6 +8,7 @@ import Campo from "../componentes/Campo.jsx";
 import CampoSenha from "../componentes/CampoSenha.jsx";
 import CamposCartoes from "../componentes/CamposCartoes.jsx";
 import Icone from "../componentes/Icone.jsx";
+import { branco } from "./juntar.js";
 import "./TelaEntrada.css";
 
 // The page counts UTF-16 units; the back end counts code points and has the last word.
@@ -21,8 +22,6 @@ const LINKS = [
   { modo: "criar", chave: "ent-link-criar", icone: Plus },
   { modo: "trazer", chave: "ent-link-trazer", icone: Upload },
 ];
-
-const branco = (texto) => texto.trim() === "";
 
 // What the page shows while no vault is open: five ways in, each ending in one command
 // whose dashboard goes to `onAberto`.

@@ -5,6 +5,7 @@ import { mostrarDia, mostrarNumero, textoDaTela } from "../textos.js";
 import Botao from "../componentes/Botao.jsx";
 import CaixaErro from "../componentes/CaixaErro.jsx";
 import Icone from "../componentes/Icone.jsx";
+import { branco } from "./juntar.js";
 import usarAcao from "../componentes/usarAcao.js";
 import BarraLeitura from "./BarraLeitura.jsx";
 import "./TelaInicio.css";
@@ -19,8 +20,6 @@ const ICONE_DO_AVISO = {
   sem_destino: Landmark,
   recurso_oficial: Landmark,
 };
-
-const branco = (texto) => texto.trim() === "";
 
 // The five steps; the page works out which are done.
 function passos(painel) {

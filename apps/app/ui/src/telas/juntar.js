@@ -3,6 +3,9 @@ import { createElement } from "react";
 const PRIMEIRA_FORTE = /[\p{L}]/u;
 const DA_DIREITA = /[\p{Script=Arabic}\p{Script=Hebrew}\p{Script=Syriac}\p{Script=Thaana}\p{Script=Nko}]/u;
 
+// A text is blank when nothing is left after trimming white space at both ends.
+export const branco = (texto) => texto.trim() === "";
+
 // The direction of a user's text by its first letter. A text without letters (a phone
 // number, an account number, a price) reads left to right: left to the page's direction,
 // "+55 11 98888-1234" would come out scrambled in Arabic.
