@@ -3,8 +3,10 @@
 // sealed once through the core library, and the opening through the command dispatcher
 // alone on that file.
 //
-//   cofre_grande criar <data folder> <password>
-//       writes <data folder>/cofres/<id>.legado and prints "id <id>" and "bytes <size>"
+//   cofre_grande criar <data folder> <password> [divisor]
+//       writes <data folder>/cofres/<id>.legado and prints "id <id>" and "bytes <size>";
+//       a divisor makes every kind that many times smaller (1000: a vault of 5 records,
+//       the yardstick for what drawing costs whatever the vault's size)
 //   cofre_grande abrir <data folder> <id> <password> <runs>
 //       per run, one line: "abrir <ms> cpu <ms> ler <ms> derivar <ms> conteudo <ms> montar <ms>
 //       serializar <ms> painel <bytes>", with `abrir` the whole abrir_cofre command on a
@@ -87,7 +89,7 @@ std::string frases(std::size_t minimo) {
 
 std::string numero(std::size_t i) { return std::to_string(i); }
 
-Inventario conteudo_grande() {
+Inventario conteudo_grande(std::size_t divisor) {
   static constexpr std::string_view servicos[] = {
       "Banco do Brasil", "Itaú Personnalité", "Nubank", "Caixa Econômica", "Bradesco",
       "Netflix",         "Spotify Família",   "Gmail pessoal", "Outlook do trabalho",
@@ -123,7 +125,7 @@ Inventario conteudo_grande() {
   std::uint64_t n = 0;
 
   // People first, so that accounts and messages can name them.
-  for (std::size_t i = 0; i < 1000; ++i) {
+  for (std::size_t i = 0; i < 1000 / divisor; ++i) {
     Pessoa& p = inv.pessoas.emplace_back();
     p.nome = std::string(um_de(nomes)) + ' ' + std::string(um_de(sobrenomes)) + ' ' + numero(i);
     p.relacao = std::string(um_de(relacoes));
@@ -132,7 +134,7 @@ Inventario conteudo_grande() {
     p.guardiao = i < 5;
     p.notas = ate(3) == 0 ? frases(60) : "";
   }
-  for (std::size_t i = 0; i < 2000; ++i) {
+  for (std::size_t i = 0; i < 2000 / divisor; ++i) {
     Conta& c = inv.contas.emplace_back();
     c.categoria = todas_as_categorias[ate(todas_as_categorias.size())];
     if (i % 3 == 0) {
@@ -145,20 +147,20 @@ Inventario conteudo_grande() {
     c.senha = senha_sorteada();
     c.acesso = ate(2) ? "Código pelo SMS do celular; perguntas: cidade natal e nome do cachorro." : "";
     c.destino = i % 4 == 0 ? Destino::decidir : todos_os_destinos[1 + ate(todos_os_destinos.size() - 1)];
-    if (ate(3) == 0) c.responsavel = "p" + numero(1 + ate(1000));
+    if (ate(3) == 0) c.responsavel = "p" + numero(1 + ate(1000 / divisor));
     c.instrucoes = i % 20 == 0 ? "" : frases(80 + ate(120));
     if (c.destino == Destino::cancelar || c.categoria == Categoria::assinatura) c.custo = um_de(custos);
     c.recurso_configurado = c.catalogo && ate(2) == 0;
   }
-  for (std::size_t i = 0; i < 1000; ++i) {
+  for (std::size_t i = 0; i < 1000 / divisor; ++i) {
     Documento& d = inv.documentos.emplace_back();
     d.nome = std::string(um_de(documentos)) + " " + numero(i + 1);
     d.onde = std::string(um_de(lugares));
     d.notas = ate(2) ? frases(50 + ate(80)) : "";
   }
-  for (std::size_t i = 0; i < 1000; ++i) {
+  for (std::size_t i = 0; i < 1000 / divisor; ++i) {
     Mensagem& m = inv.mensagens.emplace_back();
-    m.para = ate(4) == 0 ? "" : "p" + numero(1 + ate(1000));
+    m.para = ate(4) == 0 ? "" : "p" + numero(1 + ate(1000 / divisor));
     m.titulo = std::string(um_de(titulos));
     m.texto = frases(200 + ate(600));
   }
@@ -171,8 +173,9 @@ Inventario conteudo_grande() {
   return inv;
 }
 
-int criar(std::string_view pasta_dados, std::string_view senha) {
-  auto novo = novo_cofre("Casa da família", senha, conteudo_grande(), dia_de_hoje());
+int criar(std::string_view pasta_dados, std::string_view senha, std::size_t divisor) {
+  const char* rotulo = divisor == 1 ? "Casa da família" : "Casa pequena";
+  auto novo = novo_cofre(rotulo, senha, conteudo_grande(divisor), dia_de_hoje());
   if (!novo) {
     std::fprintf(stderr, "novo_cofre failed\n");
     return 1;
@@ -243,10 +246,13 @@ int abrir(std::string_view pasta_dados, std::string_view id, std::string_view se
 int main(int argc, char** argv) {
   if (sodium_init() < 0) return 101;
   const std::string_view modo = argc > 1 ? argv[1] : "";
-  if (modo == "criar" && argc == 4) return criar(argv[2], argv[3]);
+  if (modo == "criar" && (argc == 4 || argc == 5)) {
+    const int divisor = argc == 5 ? std::atoi(argv[4]) : 1;
+    if (divisor >= 1 && divisor <= 1000) return criar(argv[2], argv[3], static_cast<std::size_t>(divisor));
+  }
   if (modo == "abrir" && argc == 6) return abrir(argv[2], argv[3], argv[4], std::atoi(argv[5]));
   std::fprintf(stderr,
-               "usage: cofre_grande criar <data folder> <password>\n"
+               "usage: cofre_grande criar <data folder> <password> [divisor 1-1000]\n"
                "       cofre_grande abrir <data folder> <id> <password> <runs>\n");
   return 2;
 }
