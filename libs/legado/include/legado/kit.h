@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "legado/cartao.h"
-#include "legado/cofre.h"
+#include "legado/cofre_selado.h"
 #include "legado/cripto.h"
 #include "legado/erro.h"
 #include "legado/registros.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "legado/cofre.h"
+#include "legado/cofre_json.h"
 #include "legado/erro.h"
 #include "legado/segredo.h"
 
