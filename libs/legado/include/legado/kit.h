@@ -1,5 +1,6 @@
 // The guardian kit: a vault key split into cards, any `minimo` of which rebuild it.
-// Making cards draws from the system random source; joining them is pure. Any thread.
+// Making cards draws from the system random source; joining them draws nothing. Refusals
+// are worded in the current language. Any thread.
 // Every copy of a key, coefficient or share made here is wiped before it is released.
 #pragma once
 
