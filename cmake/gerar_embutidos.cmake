@@ -1,10 +1,5 @@
-# Script mode: writes SAIDA with the bytes of every file of ARQUIVOS, or of every file
-# below PASTA (sorted by path) when PASTA is given.
-if(DEFINED PASTA)
-  file(GLOB_RECURSE ARQUIVOS LIST_DIRECTORIES false "${PASTA}/*")
-  list(SORT ARQUIVOS)
-  set(BASE "${PASTA}")
-endif()
+# Script mode: writes SAIDA with the bytes of every file of ARQUIVOS, named by its path
+# relative to BASE.
 set(corpo "")
 set(tabela "")
 set(i 0)

@@ -14,7 +14,8 @@
 #include "comandos.h"
 #include "estado.h"
 #include "legado/arquivos.h"
-#include "legado/cofre.h"
+#include "legado/cofre_arquivo.h"
+#include "legado/cofre_selado.h"
 
 namespace legado {
 namespace {

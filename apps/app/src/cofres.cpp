@@ -10,6 +10,8 @@
 
 #include "corpos.h"
 #include "legado/arquivos.h"
+#include "legado/cofre_arquivo.h"
+#include "legado/cofre_selado.h"
 #include "legado/idioma.h"
 #include "legado/kit.h"
 #include "legado/texto.h"

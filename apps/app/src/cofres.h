@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "estado.h"
-#include "legado/cofre.h"
+#include "legado/cofre_json.h"
 #include "painel.h"
 
 namespace legado {

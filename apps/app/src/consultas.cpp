@@ -6,6 +6,7 @@
 #include "legado/arquivos.h"
 #include "legado/escritor_json.h"
 #include "legado/idioma.h"
+#include "legado/pais.h"
 #include "legado/passos.h"
 #include "legado/produto.h"
 #include "legado/servicos.h"

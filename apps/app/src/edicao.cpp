@@ -10,7 +10,8 @@
 
 #include "corpos.h"
 #include "legado/arquivos.h"
-#include "legado/cofre.h"
+#include "legado/cofre_arquivo.h"
+#include "legado/cofre_selado.h"
 #include "legado/servicos.h"
 #include "legado/texto.h"
 #include "painel.h"

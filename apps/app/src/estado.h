@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "legado/cofre.h"
+#include "legado/cofre_json.h"
 #include "legado/cripto.h"
 #include "legado/erro.h"
 #include "legado/registros.h"

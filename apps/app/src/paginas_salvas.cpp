@@ -8,7 +8,7 @@
 
 #include "corpos.h"
 #include "legado/arquivos.h"
-#include "legado/cofre.h"
+#include "legado/cofre_arquivo.h"
 #include "legado/guia.h"
 #include "legado/pagina.h"
 #include "legado/pagina_dos_cartoes.h"

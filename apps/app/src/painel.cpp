@@ -4,6 +4,7 @@
 
 #include "corpos.h"
 #include "legado/arquivos.h"
+#include "legado/cofre_json.h"
 #include "legado/datas.h"
 #include "legado/escritor_json.h"
 #include "legado/idioma.h"

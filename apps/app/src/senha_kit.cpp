@@ -9,7 +9,8 @@
 
 #include "corpos.h"
 #include "legado/arquivos.h"
-#include "legado/cofre.h"
+#include "legado/cofre_arquivo.h"
+#include "legado/cofre_selado.h"
 #include "legado/escritor_json.h"
 #include "legado/kit.h"
 #include "respostas.h"

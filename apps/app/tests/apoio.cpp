@@ -12,6 +12,7 @@
 
 #include "legado/arquivos.h"
 #include "legado/cartao.h"
+#include "legado/cofre_selado.h"
 #include "legado/escritor_json.h"
 #include "legado/kit.h"
 #include "legado/leitor_json.h"

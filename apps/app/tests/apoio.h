@@ -15,7 +15,7 @@
 
 #include "comandos.h"
 #include "estado.h"
-#include "legado/cofre.h"
+#include "legado/cofre_arquivo.h"
 #include "legado/registros.h"
 
 namespace legado::teste {

@@ -12,6 +12,8 @@
 #include "apoio.h"
 #include "inicio.h"
 #include "legado/arquivos.h"
+#include "legado/cofre_arquivo.h"
+#include "legado/cofre_selado.h"
 #include "legado/idioma.h"
 
 namespace legado::teste {

@@ -11,7 +11,8 @@
 #include "apoio.h"
 #include "secretos.h"
 #include "legado/arquivos.h"
-#include "legado/cofre.h"
+#include "legado/cofre_arquivo.h"
+#include "legado/cofre_selado.h"
 #include "legado/kit.h"
 
 namespace legado::teste {

@@ -13,7 +13,7 @@
 
 #include "apoio.h"
 #include "legado/arquivos.h"
-#include "legado/cofre.h"
+#include "legado/cofre_arquivo.h"
 
 namespace legado::teste {
 namespace {

@@ -23,7 +23,8 @@
 
 #include "apoio.h"
 #include "inicio.h"
-#include "legado/cofre.h"
+#include "legado/cofre_arquivo.h"
+#include "legado/cofre_selado.h"
 
 namespace legado::teste {
 namespace {

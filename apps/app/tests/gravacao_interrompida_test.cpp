@@ -16,7 +16,8 @@
 #include <string_view>
 
 #include "apoio.h"
-#include "legado/cofre.h"
+#include "legado/cofre_arquivo.h"
+#include "legado/cofre_selado.h"
 
 namespace legado::teste {
 namespace {

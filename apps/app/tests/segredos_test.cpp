@@ -23,7 +23,7 @@
 
 #include "apoio.h"
 #include "legado/cartao.h"
-#include "legado/cofre.h"
+#include "legado/cofre_arquivo.h"
 #include "legado/cripto.h"
 #include "legado/segredo.h"
 

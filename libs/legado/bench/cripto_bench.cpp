@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "legado/cofre.h"
+#include "legado/cofre_arquivo.h"
+#include "legado/cofre_selado.h"
 #include "legado/cripto.h"
 #include "legado/registros.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-#include "legado/cofre.h"
+#include "legado/cofre_json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
   const std::string_view texto(reinterpret_cast<const char*>(dados), tamanho);

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "legado/arquivos.h"
-#include "legado/cofre.h"
+#include "legado/cofre_arquivo.h"
 
 namespace legado {
 namespace {

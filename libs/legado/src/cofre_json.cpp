@@ -1,6 +1,6 @@
 // The JSON form of the vault file: one declaration per record serves the strict reader,
 // the pretty file writer and the compact kit reply.
-#include "legado/cofre.h"
+#include "legado/cofre_json.h"
 #include "legado/idioma.h"
 #include "legado/registro_json.h"
 
@@ -100,6 +100,8 @@ Resultado<Cofre> cofre_de_json(std::string_view texto) {
   }
   return std::move(*cofre);
 }
+
+Cofre clonar_cofre(const Cofre& cofre) { return cofre; }
 
 std::string cofre_em_json(const Cofre& cofre) {
   EscritorJson saida(/*bonito=*/true);

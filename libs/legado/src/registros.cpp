@@ -3,8 +3,6 @@
 namespace legado {
 namespace {
 
-constexpr std::array<std::string_view, 10> nomes_de_pais = {
-    "br", "pt", "es", "fr", "de", "it", "uk", "us", "jp", "outro"};
 constexpr std::array<std::string_view, 13> nomes_de_categoria = {
     "email", "celular", "rede", "banco", "investimento", "cripto", "assinatura",
     "nuvem", "trabalho", "governo", "compras", "senhas", "outro"};
@@ -92,7 +90,6 @@ constexpr FormaJson<Inventario> forma_de_inventario{"Inventario", campos_de_inve
 
 }  // namespace
 
-std::string_view nome_de_pais(Pais pais) { return nomes_de_pais[static_cast<std::size_t>(pais)]; }
 std::string_view nome_de_categoria(Categoria categoria) {
   return nomes_de_categoria[static_cast<std::size_t>(categoria)];
 }

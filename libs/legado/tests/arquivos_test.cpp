@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "legado/arquivos.h"
-#include "legado/cofre.h"
+#include "legado/cofre_arquivo.h"
 
 namespace legado {
 namespace {

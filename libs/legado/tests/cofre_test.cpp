@@ -14,7 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "legado/arquivos.h"
-#include "legado/cofre.h"
+#include "legado/cofre_arquivo.h"
+#include "legado/cofre_selado.h"
 #include "legado/idioma.h"
 
 namespace legado {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "legado/cofre_selado.h"
 #include "legado/idioma.h"
 #include "legado/kit.h"
 

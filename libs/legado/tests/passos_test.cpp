@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "legado/idioma.h"
+#include "legado/pais.h"
 #include "legado/passos.h"
 
 namespace legado {

@@ -5,6 +5,7 @@
 
 #include "legado/fluent.h"
 #include "legado/idioma.h"
+#include "legado/pais.h"
 
 namespace legado {
 namespace {

@@ -1,6 +1,7 @@
 // Guardian cards: one share of a vault key in a form a person can read off a sheet and type
 // back in. 66 Crockford Base32 characters in 11 groups of 6 joined by "-", carrying a 41-byte
-// payload protected by a CRC-16/CCITT-FALSE. Pure functions without state; any thread.
+// payload protected by a CRC-16/CCITT-FALSE. No state of its own; refusals are worded in
+// the current language. Any thread.
 #pragma once
 
 #include <array>

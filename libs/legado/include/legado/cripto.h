@@ -1,8 +1,9 @@
 // Keys, key derivation and authenticated sealing of the vault's secrets.
 // Argon2id turns a password into a key; XChaCha20-Poly1305 seals and opens byte strings
-// under a key, bound to their vault by the associated data. Every function is pure apart
-// from drawing random bytes and may run on any thread; libsodium must have been initialised
-// (sodium_init) before the first call. Keys live in `Chave`, which wipes itself.
+// under a key, bound to their vault by the associated data. Keys, salts and nonces come
+// from the system random source (one that cannot be read stops the program); refusals are
+// worded in the current language; no other state but a test hook. Any thread, once
+// libsodium has been initialised (sodium_init). Keys live in `Chave`, which wipes itself.
 #pragma once
 
 #include <array>

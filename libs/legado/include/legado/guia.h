@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "legado/cofre.h"
+#include "legado/cofre_json.h"
 #include "legado/registros.h"
 #include "legado/segredo.h"
 

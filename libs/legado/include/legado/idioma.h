@@ -11,8 +11,6 @@
 #include <variant>
 #include <vector>
 
-#include "legado/registros.h"
-
 namespace legado {
 
 namespace fluent {
@@ -71,8 +69,5 @@ std::string traduzir(std::string_view idioma, std::string_view chave, const Argu
 // traduzir() in the current language.
 std::string traduzir_chave(std::string_view chave);
 std::string traduzir_chave(std::string_view chave, const Argumentos& args);
-
-// The country's name in the current language.
-std::string nome_do_pais(Pais pais);
 
 }  // namespace legado

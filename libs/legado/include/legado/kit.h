@@ -1,5 +1,6 @@
 // The guardian kit: a vault key split into cards, any `minimo` of which rebuild it.
-// Making cards draws from the system random source; joining them is pure. Any thread.
+// Making cards draws from the system random source; joining them draws nothing. Refusals
+// are worded in the current language. Any thread.
 // Every copy of a key, coefficient or share made here is wiped before it is released.
 #pragma once
 
@@ -11,7 +12,7 @@
 #include <vector>
 
 #include "legado/cartao.h"
-#include "legado/cofre.h"
+#include "legado/cofre_selado.h"
 #include "legado/cripto.h"
 #include "legado/erro.h"
 #include "legado/registros.h"

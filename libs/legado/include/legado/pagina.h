@@ -1,6 +1,7 @@
 // Building blocks of the two printable pages (the family guide and the guardian cards):
 // the page start, escaping of text for HTML element content, and writing a page to disk
-// without ever replacing a file. Stateless; safe from any thread.
+// without ever replacing a file. No state of its own; the page start follows the current
+// language. Any thread.
 #pragma once
 
 #include <string>

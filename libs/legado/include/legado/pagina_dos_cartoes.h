@@ -1,6 +1,6 @@
 // The printable page of guardian cards: one dashed box per card, each on its own sheet,
 // with the card's number, the vault's label, the kit, the guardian's name when given, the
-// card's code and four short instructions. Keeps no state; the caller holds the vault's lock.
+// card's code and four short instructions, in the current language. Keeps no state.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "legado/cofre.h"
+#include "legado/cofre_json.h"
 #include "legado/erro.h"
 #include "legado/segredo.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "legado/registros.h"
+#include "legado/pais.h"
 
 namespace legado {
 

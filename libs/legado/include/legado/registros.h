@@ -16,6 +16,7 @@
 
 #include "legado/erro.h"
 #include "legado/leitor_json.h"
+#include "legado/pais.h"
 #include "legado/registro_json.h"
 #include "legado/segredo.h"
 
@@ -25,13 +26,6 @@ namespace legado {
 using Dia = std::int64_t;
 
 // --- Enumerations, written and read by their lower-case names.
-
-// Where the owner lives: nine countries and one value for any other, in this order.
-enum class Pais : std::uint8_t { br, pt, es, fr, de, it, uk, us, jp, outro };
-
-inline constexpr std::array<Pais, 10> todos_os_paises = {
-    Pais::br, Pais::pt, Pais::es, Pais::fr, Pais::de,
-    Pais::it, Pais::uk, Pais::us, Pais::jp, Pais::outro};
 
 // The kind of an account.
 enum class Categoria : std::uint8_t {
@@ -59,8 +53,7 @@ inline constexpr std::array<Destino, 7> todos_os_destinos = {
     Destino::decidir, Destino::memorial, Destino::apagar, Destino::transferir,
     Destino::baixar,  Destino::cancelar, Destino::manter};
 
-// The value's name as written in files and message keys ("br", "email", "decidir", ...).
-std::string_view nome_de_pais(Pais pais);
+// The value's name as written in files and message keys ("email", "decidir", ...).
 std::string_view nome_de_categoria(Categoria categoria);
 std::string_view nome_de_destino(Destino destino);
 

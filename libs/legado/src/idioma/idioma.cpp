@@ -82,10 +82,4 @@ std::string traduzir_chave(std::string_view chave, const Argumentos& args) {
   return traduzir(idioma_atual(), chave, args);
 }
 
-std::string nome_do_pais(Pais pais) {
-  std::string chave = "pais-";
-  chave += nome_de_pais(pais);
-  return traduzir_chave(chave);
-}
-
 }  // namespace legado

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "legado/embutidos.h"
+#include "legado/erro.h"
 #include "legado/fluent.h"
 #include "legado/idioma.h"
 

@@ -5,6 +5,7 @@
 #include "legado/datas.h"
 #include "legado/idioma.h"
 #include "legado/pagina.h"
+#include "legado/pais.h"
 #include "legado/produto.h"
 #include "legado/passos.h"
 #include "legado/servicos.h"

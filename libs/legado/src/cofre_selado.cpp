@@ -1,9 +1,10 @@
-// Making, opening and resealing a vault record; the file form is in cofre_json.cpp and the
-// disk in cofre_arquivo.cpp.
+// Making, opening and resealing a vault's sealed boxes.
+#include <array>
 #include <limits>
+#include <span>
 #include <string>
 
-#include "legado/cofre.h"
+#include "legado/cofre_selado.h"
 #include "legado/idioma.h"
 #include "legado/texto.h"
 
@@ -102,7 +103,5 @@ Resultado<void> aplicar_senha(Cofre& cofre, const Chave& chave, std::string_view
   cofre.senha = std::move(*bloco);
   return {};
 }
-
-Cofre clonar_cofre(const Cofre& cofre) { return cofre; }
 
 }  // namespace legado
