@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <utility>
 
 namespace legado {
 namespace {
@@ -23,20 +24,25 @@ std::string decimal(std::size_t v) {
   return std::string(b, r.ptr);
 }
 
-std::string simbolo_invalido(std::size_t i, unsigned char c) {
-  return "Invalid symbol " + decimal(c) + ", offset " + decimal(i) + ".";
+// The decoder's refusal: an invalid-input error carrying the decoder's text.
+std::unexpected<Erro> recusa(std::string texto) {
+  return std::unexpected<Erro>(ArquivoInvalido{std::move(texto)});
+}
+
+std::unexpected<Erro> simbolo_invalido(std::size_t i, unsigned char c) {
+  return recusa("Invalid symbol " + decimal(c) + ", offset " + decimal(i) + ".");
 }
 
 // Decodes into any byte vector. Every quad but the last must be four alphabet
 // characters; the last quad carries the padding and the checks on it.
 template <class Bytes>
-std::expected<Bytes, std::string> decodificar(std::string_view texto) {
+Resultado<Bytes> decodificar(std::string_view texto) {
   const auto* s = reinterpret_cast<const unsigned char*>(texto.data());
   const std::size_t n = texto.size();
   const std::size_t resto = n % 4;
   // A stray last character (a line break, say) is named before the length is.
   if (resto == 1 && s[n - 1] != '=' && tabela[s[n - 1]] == invalido) {
-    return std::unexpected(simbolo_invalido(n - 1, s[n - 1]));
+    return simbolo_invalido(n - 1, s[n - 1]);
   }
   std::size_t inteiros = n - resto;
   if (resto == 0) inteiros = inteiros >= 4 ? inteiros - 4 : 0;
@@ -47,7 +53,7 @@ std::expected<Bytes, std::string> decodificar(std::string_view texto) {
     std::uint32_t v = 0;
     for (std::size_t k = 0; k < 4; ++k) {
       const unsigned char m = tabela[s[i + k]];
-      if (m == invalido) return std::unexpected(simbolo_invalido(i + k, s[i + k]));
+      if (m == invalido) return simbolo_invalido(i + k, s[i + k]);
       v = (v << 6) | m;
     }
     saida.push_back(static_cast<unsigned char>(v >> 16));
@@ -62,19 +68,19 @@ std::expected<Bytes, std::string> decodificar(std::string_view texto) {
   for (std::size_t k = 0; inteiros + k < n; ++k) {
     const unsigned char c = s[inteiros + k];
     if (c == '=') {
-      if (k < 2) return std::unexpected(simbolo_invalido(inteiros + k, c));
+      if (k < 2) return simbolo_invalido(inteiros + k, c);
       if (preenchimento == 0) primeiro_igual = k;
       ++preenchimento;
       continue;
     }
-    if (preenchimento > 0) return std::unexpected(simbolo_invalido(inteiros + primeiro_igual, '='));
+    if (preenchimento > 0) return simbolo_invalido(inteiros + primeiro_igual, '=');
     const unsigned char m = tabela[c];
-    if (m == invalido) return std::unexpected(simbolo_invalido(inteiros + k, c));
+    if (m == invalido) return simbolo_invalido(inteiros + k, c);
     ultimo = c;
     valores[simbolos++] = m;
   }
-  if (n > 0 && simbolos < 2) return std::unexpected("Invalid input length: " + decimal(inteiros + simbolos));
-  if ((simbolos + preenchimento) % 4 != 0) return std::unexpected(std::string("Invalid padding"));
+  if (n > 0 && simbolos < 2) return recusa("Invalid input length: " + decimal(inteiros + simbolos));
+  if ((simbolos + preenchimento) % 4 != 0) return recusa("Invalid padding");
   if (simbolos == 0) return saida;
 
   const std::uint32_t v = (std::uint32_t{valores[0]} << 26) | (std::uint32_t{valores[1]} << 20) |
@@ -82,8 +88,8 @@ std::expected<Bytes, std::string> decodificar(std::string_view texto) {
   const std::size_t bytes = simbolos * 6 / 8;
   const std::uint32_t sobra = ~std::uint32_t{0} >> (bytes * 8);
   if ((v & sobra) != 0) {
-    return std::unexpected("Invalid last symbol " + decimal(ultimo) + ", offset " +
-                           decimal(inteiros + simbolos - 1) + ".");
+    return recusa("Invalid last symbol " + decimal(ultimo) + ", offset " +
+                  decimal(inteiros + simbolos - 1) + ".");
   }
   for (std::size_t k = 0; k < bytes; ++k) saida.push_back(static_cast<unsigned char>(v >> (24 - 8 * k)));
   return saida;
@@ -114,7 +120,7 @@ std::string codificar_base64(std::span<const unsigned char> bytes) {
   return r;
 }
 
-std::expected<std::vector<unsigned char>, std::string> decodificar_base64(std::string_view texto) {
+Resultado<std::vector<unsigned char>> decodificar_base64(std::string_view texto) {
   return decodificar<std::vector<unsigned char>>(texto);
 }
 

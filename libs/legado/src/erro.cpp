@@ -58,6 +58,13 @@ std::string erro_para_json(const Erro& erro) {
   return std::move(j).texto_final();
 }
 
+std::string texto_do_erro(const Erro& erro) {
+  if (const auto* e = std::get_if<Disco>(&erro)) return e->mensagem;
+  if (const auto* e = std::get_if<ArquivoInvalido>(&erro)) return e->mensagem;
+  if (const auto* e = std::get_if<CartaoInvalido>(&erro)) return e->mensagem;
+  return std::string(codigo_do_erro(erro));
+}
+
 Erro erro_de_disco(int numero) {
   char buffer[512];
   // GNU strerror_r: returns the sentence, which may or may not live in `buffer`.

@@ -48,7 +48,9 @@ ResultadoJson<void> ler_base64(LeitorJson& leitor, std::vector<unsigned char>& d
   std::string texto;
   if (auto r = leitor.ler_texto(texto); !r) return r;
   auto bytes = decodificar_base64(texto);
-  if (!bytes) return std::unexpected(leitor.erro(std::move(bytes.error())));
+  if (!bytes) {
+    return std::unexpected(leitor.erro(std::move(std::get<ArquivoInvalido>(bytes.error()).mensagem)));
+  }
   destino = std::move(*bytes);
   return {};
 }

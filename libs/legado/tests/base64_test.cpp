@@ -45,7 +45,7 @@ TEST(Base64, RecusasComOTextoDoDecodificador) {
   for (const auto& [texto, erro] : casos) {
     const auto r = decodificar_base64(texto);
     ASSERT_FALSE(r) << texto;
-    EXPECT_EQ(r.error(), erro) << texto;
+    EXPECT_EQ(std::get<ArquivoInvalido>(r.error()).mensagem, erro) << texto;
   }
 }
 

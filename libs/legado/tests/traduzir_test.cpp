@@ -25,7 +25,7 @@ TEST(Traduzir, VoltaParaPtBrEDepoisParaAChave) {
       {"en/legado.ftl", "ambas = in English\nsem-valor =\n    .atributo = y\n-termo = t\n"},
   });
   const auto frases = fluent::montar_frases(arquivos);
-  ASSERT_TRUE(frases) << frases.error();
+  ASSERT_TRUE(frases) << texto_do_erro(frases.error());
   const auto t = [&](std::string_view idioma, std::string_view chave) {
     return fluent::traduzir_em(*frases, idioma, chave, Argumentos().numero("n", 3));
   };
@@ -43,14 +43,17 @@ TEST(Traduzir, VoltaParaPtBrEDepoisParaAChave) {
 TEST(Traduzir, TextosComDefeitoDizemPorQue) {
   const auto erro = fluent::montar_frases(textos({{"fr/legado.ftl", "a = ok\nb = { $x\n"}}));
   ASSERT_FALSE(erro);
-  EXPECT_EQ(erro.error(), "erro em locales/fr: legado.ftl: linha 3, coluna 1: esperado \"}\"");
+  EXPECT_EQ(std::get<ArquivoInvalido>(erro.error()).mensagem,
+            "erro em locales/fr: legado.ftl: linha 3, coluna 1: esperado \"}\"");
   const auto repetida = fluent::montar_frases(
       textos({{"de/legado.ftl", "a = 1\nb = 2\n"}, {"de/legado-servicos.ftl", "b = 3\na = 4\n"}}));
   ASSERT_FALSE(repetida);
-  EXPECT_EQ(repetida.error(), "frases repetidas no .ftl: b, a (locales/de/legado-servicos.ftl)");
+  EXPECT_EQ(std::get<ArquivoInvalido>(repetida.error()).mensagem,
+            "frases repetidas no .ftl: b, a (locales/de/legado-servicos.ftl)");
   const auto na_mesma = fluent::montar_frases(textos({{"it/legado.ftl", "a = 1\na = 2\n"}}));
   ASSERT_FALSE(na_mesma);
-  EXPECT_EQ(na_mesma.error(), "frases repetidas no .ftl: a (locales/it/legado.ftl)");
+  EXPECT_EQ(std::get<ArquivoInvalido>(na_mesma.error()).mensagem,
+            "frases repetidas no .ftl: a (locales/it/legado.ftl)");
 }
 
 TEST(Traduzir, TextosEmbutidosCarregam) {

@@ -45,6 +45,10 @@ std::string_view codigo_do_erro(const Erro& erro);
 // variant's own fields in declaration order, nothing else. Never fails.
 std::string erro_para_json(const Erro& erro);
 
+// The text of `erro` for a message the program prints: the message of `disco`,
+// `arquivo_invalido` and `cartao_invalido`, the code of any other variant. Never fails.
+std::string texto_do_erro(const Erro& erro);
+
 // `disco` for the system error number `numero` (errno): the system's sentence for it,
 // then " (os error N)". The sentence comes in the language the system picks.
 Erro erro_de_disco(int numero);

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstddef>
-#include <expected>
 #include <memory>
 #include <span>
 #include <optional>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "legado/embutidos.h"
+#include "legado/erro.h"
 #include "legado/idioma.h"
 
 namespace legado::fluent {
@@ -120,8 +120,8 @@ struct Localidade {
 };
 
 // Parses a language identifier ("pt-BR", "sr-Latn-RS", "de-DE-1996"), subtags separated
-// by "-"; the reason when `codigo` is not one.
-[[nodiscard]] std::expected<Localidade, std::string> ler_localidade(std::string_view codigo);
+// by "-"; `arquivo_invalido` with the reason when `codigo` is not one.
+[[nodiscard]] Resultado<Localidade> ler_localidade(std::string_view codigo);
 
 class Formatador;
 
@@ -177,9 +177,9 @@ using Frases = std::unordered_map<std::string_view, Pacote>;
 
 // Builds the nine bundles from `arquivos` ("<code>/legado.ftl" and then
 // "<code>/legado-servicos.ftl" of each language; a missing file counts as empty). On a
-// defect, the text the program stops with: "código de idioma válido: ...",
-// "erro em locales/<code>: <errors>" or "frases repetidas no .ftl: <ids>".
-[[nodiscard]] std::expected<Frases, std::string> montar_frases(std::span<const embutidos::Arquivo> arquivos);
+// defect, `arquivo_invalido` whose message is the text the program stops with: "código de
+// idioma válido: ...", "erro em locales/<code>: <errors>" or "frases repetidas no .ftl: <ids>".
+[[nodiscard]] Resultado<Frases> montar_frases(std::span<const embutidos::Arquivo> arquivos);
 
 // The text of message `chave` in `idioma` from `frases`: the message must have a value;
 // else the one of "pt-BR"; else the key itself. A plain text is returned as stored, any

@@ -42,7 +42,7 @@ std::string texto_icu(const icu::UnicodeString& u) {
 
 }  // namespace
 
-std::expected<Localidade, std::string> ler_localidade(std::string_view codigo) {
+Resultado<Localidade> ler_localidade(std::string_view codigo) {
   std::vector<std::string_view> partes;
   std::size_t inicio = 0;
   for (;;) {
@@ -52,7 +52,8 @@ std::expected<Localidade, std::string> ler_localidade(std::string_view codigo) {
     inicio = traco + 1;
   }
   const auto recusa = [&] {
-    return std::unexpected("identificador de idioma inválido: \"" + std::string(codigo) + "\"");
+    return std::unexpected<Erro>(
+        ArquivoInvalido{"identificador de idioma inválido: \"" + std::string(codigo) + "\""});
   };
   Localidade l;
   std::size_t k = 0;
@@ -144,11 +145,17 @@ std::string Pacote::categoria_plural(double valor, int precisao) const {
   return texto_icu(categoria);
 }
 
-std::expected<Frases, std::string> montar_frases(std::span<const embutidos::Arquivo> arquivos) {
+Resultado<Frases> montar_frases(std::span<const embutidos::Arquivo> arquivos) {
+  const auto defeito = [](std::string mensagem) {
+    return std::unexpected<Erro>(ArquivoInvalido{std::move(mensagem)});
+  };
   Frases frases;
   for (const auto codigo : codigos_de_idioma) {
     auto localidade = ler_localidade(codigo);
-    if (!localidade) return std::unexpected("código de idioma válido: " + localidade.error());
+    if (!localidade) {
+      return defeito("código de idioma válido: " +
+                     std::get<ArquivoInvalido>(localidade.error()).mensagem);
+    }
     Pacote pacote(*localidade);
     for (const std::string_view nome : {"legado.ftl", "legado-servicos.ftl"}) {
       const std::string caminho = std::string(codigo) + "/" + std::string(nome);
@@ -158,8 +165,8 @@ std::expected<Frases, std::string> montar_frases(std::span<const embutidos::Arqu
       }
       auto recurso = analisar(texto);
       if (!recurso.erros.empty()) {
-        return std::unexpected("erro em locales/" + std::string(codigo) + ": " +
-                               std::string(nome) + ": " + descrever_erros(recurso.erros));
+        return defeito("erro em locales/" + std::string(codigo) + ": " + std::string(nome) +
+                       ": " + descrever_erros(recurso.erros));
       }
       const auto repetidas = pacote.adicionar(std::move(recurso));
       if (!repetidas.empty()) {
@@ -168,8 +175,7 @@ std::expected<Frases, std::string> montar_frases(std::span<const embutidos::Arqu
           if (!lista.empty()) lista += ", ";
           lista += id;
         }
-        return std::unexpected("frases repetidas no .ftl: " + lista + " (locales/" + caminho +
-                               ")");
+        return defeito("frases repetidas no .ftl: " + lista + " (locales/" + caminho + ")");
       }
     }
     frases.emplace(codigo, std::move(pacote));

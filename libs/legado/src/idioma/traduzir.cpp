@@ -16,7 +16,7 @@ namespace {
 const fluent::Frases& frases() {
   static const fluent::Frases tabela = [] {
     auto montadas = fluent::montar_frases(embutidos::locales());
-    if (!montadas) parar_programa(montadas.error());
+    if (!montadas) parar_programa(texto_do_erro(montadas.error()));
     return std::move(*montadas);
   }();
   return tabela;
