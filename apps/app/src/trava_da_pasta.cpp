@@ -51,7 +51,7 @@ Resultado<TravaDaPasta> travar_pasta_dados(std::string_view pasta_dados) {
   // Only the holder writes: the id of the copy that a second one names.
   const std::string id = std::to_string(::getpid()) + "\n";
   if (::ftruncate(fd, 0) != 0) return std::unexpected(erro_de_disco());
-  if (const int falha = escrever_tudo(fd, id); falha != 0) return std::unexpected(erro_de_disco(falha));
+  if (auto escrito = escrever_tudo(fd, id); !escrito) return std::unexpected(std::move(escrito.error()));
   return trava;
 }
 

@@ -94,39 +94,48 @@ Resultado<std::string> caminho_livre(std::string_view caminho) {
   return numerado_livre(separar(caminho), k);
 }
 
+namespace {
+
+// Closes `fd` when it is open, keeping errno: for the owner that goes or is replaced,
+// where nobody asks how the close went.
+void soltar(int fd) noexcept {
+  if (fd < 0) return;
+  const int salvo = errno;
+  ::close(fd);
+  errno = salvo;
+}
+
+}  // namespace
+
 Descritor& Descritor::operator=(Descritor&& outro) noexcept {
   if (this != &outro) {
-    if (fd_ >= 0) (void)fechar();  // replaced: like the destructor, nobody asks
+    soltar(fd_);
     fd_ = outro.fd_;
     outro.fd_ = -1;
   }
   return *this;
 }
 
-Descritor::~Descritor() {
-  if (fd_ < 0) return;
-  const int salvo = errno;
-  ::close(fd_);
-  errno = salvo;
-}
+Descritor::~Descritor() { soltar(fd_); }
 
-int Descritor::fechar() noexcept {
-  if (fd_ < 0) return 0;
+Resultado<void> Descritor::fechar() {
+  if (fd_ < 0) return {};
   const int fd = fd_;
   fd_ = -1;
-  return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
+  if (::close(fd) == 0 || errno == EINTR) return {};
+  return std::unexpected(erro_de_disco());
 }
 
-int escrever_tudo(int fd, std::string_view bytes) noexcept {
+Resultado<void> escrever_tudo(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      return errno;
+      return std::unexpected(erro_de_disco());
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-  return 0;
+  return {};
 }
 
 Resultado<std::string> gravar_arquivo_novo(std::string_view caminho, std::string_view bytes) {
@@ -146,10 +155,11 @@ Resultado<std::string> gravar_arquivo_novo(std::string_view caminho, std::string
     if (!alvo) return alvo;
   }
   Descritor arquivo(fd);
-  int falha = escrever_tudo(fd, bytes);
-  if (falha == 0 && ::fsync(fd) != 0) falha = errno;
-  if (const int fechado = arquivo.fechar(); falha == 0) falha = fechado;
-  if (falha != 0) return std::unexpected(erro_de_disco(falha));
+  Resultado<void> gravado = escrever_tudo(fd, bytes);
+  if (gravado && ::fsync(fd) != 0) gravado = std::unexpected(erro_de_disco());
+  // Closed whatever happened before; the first failure is the one reported.
+  if (auto fechado = arquivo.fechar(); gravado) gravado = std::move(fechado);
+  if (!gravado) return std::unexpected(std::move(gravado.error()));
   return alvo;
 }
 

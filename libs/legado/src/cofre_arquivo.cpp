@@ -73,18 +73,18 @@ std::string pasta_de(std::string_view caminho) {
 }
 
 // Writes `bytes` to `caminho`, created or emptied, mode 0600, and flushes them to disk.
-// Never follows a link at that name. Returns errno, or 0.
-int escrever_e_descarregar(const std::string& caminho, std::string_view bytes) {
+// Never follows a link at that name. `disco` on failure.
+Resultado<void> escrever_e_descarregar(const std::string& caminho, std::string_view bytes) {
   int fd;
   do {
     fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return errno;
+  if (fd < 0) return std::unexpected(erro_de_disco());
   Descritor arquivo(fd);
   // An older companion may have been made with other permissions.
-  if (::fchmod(fd, 0600) != 0) return errno;
-  if (const int falha = escrever_tudo(fd, bytes); falha != 0) return falha;
-  if (::fsync(fd) != 0) return errno;
+  if (::fchmod(fd, 0600) != 0) return std::unexpected(erro_de_disco());
+  if (auto escrito = escrever_tudo(fd, bytes); !escrito) return escrito;
+  if (::fsync(fd) != 0) return std::unexpected(erro_de_disco());
   return arquivo.fechar();
 }
 
@@ -135,8 +135,8 @@ Resultado<void> gravar_cofre(const Cofre& cofre, std::string_view caminho) {
   const std::string temporario = companheiro_do_cofre(caminho, "tmp");
   // Flushed before the rename: a rename that reaches the disk before the data would leave
   // an empty or torn vault after a power cut.
-  if (const int falha = escrever_e_descarregar(temporario, cofre_em_json(cofre)); falha != 0) {
-    return std::unexpected(erro_de_disco(falha));
+  if (auto escrito = escrever_e_descarregar(temporario, cofre_em_json(cofre)); !escrito) {
+    return escrito;
   }
 
   const std::string reserva = companheiro_do_cofre(caminho, "bak");

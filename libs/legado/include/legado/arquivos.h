@@ -70,16 +70,17 @@ class Descritor {
   Descritor& operator=(Descritor&& outro) noexcept;
   ~Descritor();
   int fd() const noexcept { return fd_; }
-  // Closes now; returns errno of a failed close (EINTR counts as closed), else 0.
-  [[nodiscard]] int fechar() noexcept;
+  // Closes now; `disco` with the system's text when the close fails (EINTR counts as
+  // closed). The descriptor is given up either way.
+  Resultado<void> fechar();
 
  private:
   int fd_;
 };
 
 // Writes all of `bytes` to the open descriptor `fd`, retrying short writes and EINTR.
-// Returns errno on failure, 0 on success.
-[[nodiscard]] int escrever_tudo(int fd, std::string_view bytes) noexcept;
+// `disco` with the system's text on failure, after part of `bytes` may have been written.
+Resultado<void> escrever_tudo(int fd, std::string_view bytes);
 
 // Today's day number: whole days since 1970-01-01 in UTC, rounded down; 0 before 1970.
 std::int64_t dia_de_hoje();
