@@ -22,28 +22,31 @@ Chamada::Chamada(std::string_view nome, std::string_view argumentos) : nome_(nom
     return leitor.fim();
   }();
   if (!lido) {
-    recusa_ = "invalid args for command `" + std::string(nome_) + "`: " + lido.error().texto();
+    objeto_ = std::unexpected<Erro>(ArquivoInvalido{"invalid args for command `" +
+                                                    std::string(nome_) + "`: " +
+                                                    lido.error().texto()});
   }
 }
 
-std::optional<std::string_view> Chamada::valor(std::string_view chave) {
+Resultado<std::string_view> Chamada::valor(std::string_view chave) const {
   // The last of repeated keys wins, as in the page's own objects.
   for (auto it = valores_.rbegin(); it != valores_.rend(); ++it) {
     if (it->first == chave) return it->second;
   }
-  recusa_ = "invalid args `" + std::string(chave) + "` for command `" + std::string(nome_) +
-            "`: command " + std::string(nome_) + " missing required key " + std::string(chave);
-  return std::nullopt;
+  return recusa_do_argumento(
+      chave, "command " + std::string(nome_) + " missing required key " + std::string(chave));
 }
 
-void Chamada::recusar(std::string_view chave, std::string_view motivo) {
-  recusa_ = "invalid args `" + std::string(chave) + "` for command `" + std::string(nome_) +
-            "`: " + std::string(motivo);
+std::unexpected<Erro> Chamada::recusa_do_argumento(std::string_view chave,
+                                                  std::string_view motivo) const {
+  return std::unexpected<Erro>(ArquivoInvalido{"invalid args `" + std::string(chave) +
+                                               "` for command `" + std::string(nome_) + "`: " +
+                                               std::string(motivo)});
 }
 
-Resposta Chamada::recusa() const {
+Resposta Chamada::recusa(const Erro& erro) {
   Resposta r;
-  escrever_texto_json(recusa_.value_or(""), r.json);
+  escrever_texto_json(texto_do_erro(erro), r.json);
   return r;
 }
 

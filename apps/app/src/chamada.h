@@ -5,13 +5,13 @@
 // carries the JSON reader's message (no position: the page sent no text of its own).
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "comandos.h"
+#include "legado/erro.h"
 #include "legado/leitor_json.h"
 #include "legado/registro_json.h"
 #include "legado/registros.h"
@@ -23,31 +23,39 @@ class Chamada {
   // `argumentos` must outlive the Chamada.
   Chamada(std::string_view nome, std::string_view argumentos);
 
-  // Reads the argument `chave` into `destino` with ler_json() of its type. False, with
-  // the refusal kept for recusa(), when it is missing or cannot be read as that type;
-  // after one failure every later ler() fails too, so the first refusal is the one sent.
-  template <class T>
-  [[nodiscard]] bool ler(std::string_view chave, T& destino) {
-    if (recusa_) return false;
+  // Reads each argument named in the pairs `chave, destino, ...`, in that order, with
+  // ler_json() of the destination's type. The first one that is missing or cannot be read
+  // as that type ends the reading with the shell's refusal of the call (for every read
+  // when the arguments are not one JSON object). The refusal travels as
+  // `arquivo_invalido` with the refusal's text; recusa() makes the reply from it.
+  template <class T, class... Resto>
+  Resultado<void> ler(std::string_view chave, T& destino, Resto&&... resto) {
+    if (!objeto_) return objeto_;
     const auto bruto = valor(chave);
-    if (!bruto) return false;
+    if (!bruto) return std::unexpected(bruto.error());
     LeitorJson leitor(*bruto, false);
     auto lido = ler_json(leitor, destino);
     if (lido) lido = leitor.fim();
-    if (!lido) recusar(chave, lido.error().texto());
-    return lido.has_value();
+    if (!lido) return recusa_do_argumento(chave, lido.error().texto());
+    if constexpr (sizeof...(Resto) > 0) {
+      return ler(std::forward<Resto>(resto)...);
+    } else {
+      return {};
+    }
   }
 
-  // The shell's refusal of the call, as a JSON string.
-  Resposta recusa() const;
+  // The shell's refusal of the call for the failed read `erro`: the refusal's text as a
+  // JSON string (not an error object).
+  static Resposta recusa(const Erro& erro);
 
  private:
-  std::optional<std::string_view> valor(std::string_view chave);
-  void recusar(std::string_view chave, std::string_view motivo);
+  Resultado<std::string_view> valor(std::string_view chave) const;
+  std::unexpected<Erro> recusa_do_argumento(std::string_view chave,
+                                            std::string_view motivo) const;
 
   std::string_view nome_;
   std::vector<std::pair<std::string, std::string_view>> valores_;
-  std::optional<std::string> recusa_;
+  Resultado<void> objeto_;  // how reading the arguments as one JSON object went
 };
 
 }  // namespace legado

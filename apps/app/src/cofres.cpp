@@ -235,14 +235,16 @@ Resposta criar_cofre(Estado& estado, Chamada& c) {
   std::string rotulo;
   Dono dono;
   TextoSecreto senha;
-  if (!c.ler("rotulo", rotulo) || !c.ler("dono", dono) || !c.ler("senha", senha)) return c.recusa();
+  if (auto lido = c.ler("rotulo", rotulo, "dono", dono, "senha", senha); !lido) {
+    return c.recusa(lido.error());
+  }
   return responder_com_painel(criar(estado, rotulo, dono, senha));
 }
 
 Resposta abrir_cofre(Estado& estado, Chamada& c) {
   std::string id;
   TextoSecreto senha;
-  if (!c.ler("id", id) || !c.ler("senha", senha)) return c.recusa();
+  if (auto lido = c.ler("id", id, "senha", senha); !lido) return c.recusa(lido.error());
   return responder_com_painel(abrir(estado, id, senha));
 }
 
@@ -250,8 +252,8 @@ Resposta abrir_legado(Estado& estado, Chamada& c) {
   std::string caminho;
   std::vector<TextoSecreto> cartoes;
   TextoSecreto senha;
-  if (!c.ler("caminho", caminho) || !c.ler("cartoes", cartoes) || !c.ler("senha", senha)) {
-    return c.recusa();
+  if (auto lido = c.ler("caminho", caminho, "cartoes", cartoes, "senha", senha); !lido) {
+    return c.recusa(lido.error());
   }
   return responder_com_painel(abrir_copia_legado(estado, caminho, cartoes, senha));
 }
@@ -259,7 +261,7 @@ Resposta abrir_legado(Estado& estado, Chamada& c) {
 Resposta trazer_cofre(Estado& estado, Chamada& c) {
   std::string caminho;
   TextoSecreto senha;
-  if (!c.ler("caminho", caminho) || !c.ler("senha", senha)) return c.recusa();
+  if (auto lido = c.ler("caminho", caminho, "senha", senha); !lido) return c.recusa(lido.error());
   return responder_com_painel(trazer(estado, caminho, senha));
 }
 
@@ -267,7 +269,9 @@ Resposta redefinir_senha(Estado& estado, Chamada& c) {
   std::string id;
   std::vector<TextoSecreto> cartoes;
   TextoSecreto nova;
-  if (!c.ler("id", id) || !c.ler("cartoes", cartoes) || !c.ler("nova", nova)) return c.recusa();
+  if (auto lido = c.ler("id", id, "cartoes", cartoes, "nova", nova); !lido) {
+    return c.recusa(lido.error());
+  }
   return responder_com_painel(redefinir_com_cartoes(estado, id, cartoes, nova));
 }
 
@@ -280,7 +284,7 @@ Resposta trancar(Estado& estado, Chamada&) {
 
 Resposta apagar_cofre(Estado& estado, Chamada& c) {
   TextoSecreto senha;
-  if (!c.ler("senha", senha)) return c.recusa();
+  if (auto lido = c.ler("senha", senha); !lido) return c.recusa(lido.error());
   return responder_nulo(apagar(estado, senha));
 }
 

@@ -96,7 +96,7 @@ Resposta catalogo(Estado&, Chamada&) {
 
 Resposta primeiros_passos(Estado&, Chamada& chamada) {
   Pais pais{};
-  if (!chamada.ler("pais", pais)) return chamada.recusa();
+  if (auto lido = chamada.ler("pais", pais); !lido) return chamada.recusa(lido.error());
   EscritorJson j;
   j.abrir_lista();
   for (const auto& passo : passos_do_pais(pais)) j.texto(passo);
@@ -106,13 +106,13 @@ Resposta primeiros_passos(Estado&, Chamada& chamada) {
 
 Resposta definir_idioma(Estado&, Chamada& chamada) {
   std::string codigo;
-  if (!chamada.ler("codigo", codigo)) return chamada.recusa();
+  if (auto lido = chamada.ler("codigo", codigo); !lido) return chamada.recusa(lido.error());
   return responder_texto(std::string(legado::definir_idioma(codigo)));
 }
 
 Resposta abrir_link(Estado&, Chamada& chamada) {
   std::string url;
-  if (!chamada.ler("url", url)) return chamada.recusa();
+  if (auto lido = chamada.ler("url", url); !lido) return chamada.recusa(lido.error());
   if (!endereco_permitido(url)) return recusar(EnderecoNaoPermitido{url});
   if (auto aberto = abrir_no_sistema(url); !aberto) return recusar(aberto.error());
   return {true, "null"};
@@ -120,7 +120,7 @@ Resposta abrir_link(Estado&, Chamada& chamada) {
 
 Resposta abrir_pagina(Estado&, Chamada& chamada) {
   std::string caminho;
-  if (!chamada.ler("caminho", caminho)) return chamada.recusa();
+  if (auto lido = chamada.ler("caminho", caminho); !lido) return chamada.recusa(lido.error());
   if (!e_pagina(caminho)) {
     return recusa_em_texto(traduzir_chave("erro-nao-e-pagina", Argumentos().texto("caminho", caminho)));
   }

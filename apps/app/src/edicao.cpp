@@ -82,7 +82,9 @@ Resultado<void> sem_registro(Resultado<T> salvo) {
 Resposta salvar_dono(Estado& estado, Chamada& chamada) {
   Dono dono;
   std::string desejos;
-  if (!chamada.ler("dono", dono) || !chamada.ler("desejos", desejos)) return chamada.recusa();
+  if (auto lido = chamada.ler("dono", dono, "desejos", desejos); !lido) {
+    return chamada.recusa(lido.error());
+  }
   return editar(estado, [&](Inventario& conteudo, std::int64_t) -> Resultado<void> {
     const std::string_view nome = aparar(dono.nome);
     if (nome.empty()) return std::unexpected(Vazio{});
@@ -102,7 +104,7 @@ Resposta marcar_revisado(Estado& estado, Chamada&) {
 
 Resposta salvar_conta(Estado& estado, Chamada& chamada) {
   Conta conta;
-  if (!chamada.ler("conta", conta)) return chamada.recusa();
+  if (auto lido = chamada.ler("conta", conta); !lido) return chamada.recusa(lido.error());
   return editar(estado, [&](Inventario& conteudo, std::int64_t) {
     return sem_registro(conteudo.salvar_conta(std::move(conta), ids_do_catalogo()));
   });
@@ -110,7 +112,7 @@ Resposta salvar_conta(Estado& estado, Chamada& chamada) {
 
 Resposta salvar_documento(Estado& estado, Chamada& chamada) {
   Documento documento;
-  if (!chamada.ler("documento", documento)) return chamada.recusa();
+  if (auto lido = chamada.ler("documento", documento); !lido) return chamada.recusa(lido.error());
   return editar(estado, [&](Inventario& conteudo, std::int64_t) {
     return sem_registro(conteudo.salvar_documento(std::move(documento)));
   });
@@ -118,7 +120,7 @@ Resposta salvar_documento(Estado& estado, Chamada& chamada) {
 
 Resposta salvar_pessoa(Estado& estado, Chamada& chamada) {
   Pessoa pessoa;
-  if (!chamada.ler("pessoa", pessoa)) return chamada.recusa();
+  if (auto lido = chamada.ler("pessoa", pessoa); !lido) return chamada.recusa(lido.error());
   return editar(estado, [&](Inventario& conteudo, std::int64_t) {
     return sem_registro(conteudo.salvar_pessoa(std::move(pessoa)));
   });
@@ -126,7 +128,7 @@ Resposta salvar_pessoa(Estado& estado, Chamada& chamada) {
 
 Resposta salvar_mensagem(Estado& estado, Chamada& chamada) {
   Mensagem mensagem;
-  if (!chamada.ler("mensagem", mensagem)) return chamada.recusa();
+  if (auto lido = chamada.ler("mensagem", mensagem); !lido) return chamada.recusa(lido.error());
   return editar(estado, [&](Inventario& conteudo, std::int64_t) {
     return sem_registro(conteudo.salvar_mensagem(std::move(mensagem)));
   });
@@ -138,7 +140,7 @@ namespace {
 template <void (Inventario::*Apagar)(std::string_view)>
 Resposta apagar(Estado& estado, Chamada& chamada) {
   std::string id;
-  if (!chamada.ler("id", id)) return chamada.recusa();
+  if (auto lido = chamada.ler("id", id); !lido) return chamada.recusa(lido.error());
   return editar(estado, [&](Inventario& conteudo, std::int64_t) -> Resultado<void> {
     (conteudo.*Apagar)(id);
     return {};

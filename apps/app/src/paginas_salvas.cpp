@@ -19,7 +19,7 @@ namespace legado::corpos {
 
 Resposta salvar_copia(Estado& estado, Chamada& chamada) {
   std::string destino;
-  if (!chamada.ler("destino", destino)) return chamada.recusa();
+  if (auto lido = chamada.ler("destino", destino); !lido) return chamada.recusa(lido.error());
 
   auto guarda = estado.sessao.travar();
   if (!guarda) return recusar(guarda.error());
@@ -42,8 +42,8 @@ Resposta salvar_copia(Estado& estado, Chamada& chamada) {
 Resposta salvar_guia(Estado& estado, Chamada& chamada) {
   std::string destino;
   bool com_senhas = false;
-  if (!chamada.ler("destino", destino) || !chamada.ler("comSenhas", com_senhas)) {
-    return chamada.recusa();
+  if (auto lido = chamada.ler("destino", destino, "comSenhas", com_senhas); !lido) {
+    return chamada.recusa(lido.error());
   }
 
   auto guarda = estado.sessao.travar();
@@ -62,9 +62,8 @@ Resposta salvar_cartoes(Estado& estado, Chamada& chamada) {
   std::vector<TextoSecreto> cartoes;  // they carry the key's shares
   std::vector<std::string> nomes;
   std::string destino;
-  if (!chamada.ler("cartoes", cartoes) || !chamada.ler("nomes", nomes) ||
-      !chamada.ler("destino", destino)) {
-    return chamada.recusa();
+  if (auto lido = chamada.ler("cartoes", cartoes, "nomes", nomes, "destino", destino); !lido) {
+    return chamada.recusa(lido.error());
   }
 
   auto guarda = estado.sessao.travar();

@@ -59,8 +59,8 @@ Resposta responder_kit_novo(const Kit& kit, const std::vector<TextoSecreto>& car
 Resposta trocar_senha(Estado& estado, Chamada& chamada) {
   TextoSecreto atual;
   TextoSecreto nova;
-  if (!chamada.ler("atual", atual) || !chamada.ler("nova", nova)) {
-    return chamada.recusa();
+  if (auto lido = chamada.ler("atual", atual, "nova", nova); !lido) {
+    return chamada.recusa(lido.error());
   }
   auto guarda = estado.sessao.travar();
   if (!guarda) return recusar(guarda.error());
@@ -86,9 +86,8 @@ Resposta novo_kit(Estado& estado, Chamada& chamada) {
   TextoSecreto senha;
   std::uint8_t minimo = 0;
   std::uint8_t total = 0;
-  if (!chamada.ler("senha", senha) || !chamada.ler("minimo", minimo) ||
-      !chamada.ler("total", total)) {
-    return chamada.recusa();
+  if (auto lido = chamada.ler("senha", senha, "minimo", minimo, "total", total); !lido) {
+    return chamada.recusa(lido.error());
   }
 
   std::vector<TextoSecreto> cartoes;

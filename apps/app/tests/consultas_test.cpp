@@ -100,6 +100,10 @@ TEST_F(Consultas, ArgumentoRuimRecusadoPelaConcha) {
        "string\""},
       {"abrir_link", "[1]",
        "\"invalid args for command `abrir_link`: invalid type: sequence, expected a map\""},
+      // Arguments are read in the command's order and the first bad one is named.
+      {"criar_cofre", R"({"senha":1,"rotulo":"Casa"})",
+       "\"invalid args `dono` for command `criar_cofre`: command criar_cofre missing required "
+       "key dono\""},
   };
   for (const auto& caso : casos) {
     const auto r = chamar(caso.nome, caso.args);
