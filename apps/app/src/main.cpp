@@ -1,30 +1,29 @@
 // Vorlen Devevi: start-up. Settles the language and the data folder, builds the state
 // with no vault open, and runs the window until it is closed. Nothing is created on disk.
-#include <cstdio>
+// A start that fails ends through the program stop: the reason on stderr, status 101.
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include <sodium.h>
 
 #include "estado.h"
 #include "inicio.h"
+#include "legado/erro.h"
 #include "legado/idioma.h"
 #include "shell/shell.h"
 
 namespace {
 
-void parar(const std::string& motivo) {
-  std::fprintf(stderr, "erro ao iniciar o Vorlen Devevi: %s\n", motivo.c_str());
+[[noreturn]] void parar(std::string_view motivo) {
+  legado::parar_programa("erro ao iniciar o Vorlen Devevi: " + std::string(motivo));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   legado::proteger_processo();
-  if (sodium_init() < 0) {
-    parar("libsodium");
-    return 101;
-  }
+  if (sodium_init() < 0) parar("libsodium");
 
   bool automacao = false;
 #ifdef VORLEN_AUTOMACAO
@@ -38,11 +37,7 @@ int main(int argc, char** argv) {
   legado::Estado estado;
   estado.pasta_dados = legado::calcular_pasta_dados();
 
-  std::string erro;
-  const int status = legado::shell::executar(estado, automacao, erro);
-  if (!erro.empty()) {
-    parar(erro);
-    return 101;
-  }
-  return status;
+  const auto status = legado::shell::executar(estado, automacao);
+  if (!status) parar(legado::texto_do_erro(status.error()));
+  return *status;
 }

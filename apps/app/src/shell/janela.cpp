@@ -26,7 +26,7 @@ struct Programa {
   bool automacao = false;
   WebKitWebView* visao = nullptr;
   std::optional<TravaDaPasta> trava;  // held from the window's creation to the end
-  std::string erro;                   // why the window was not shown
+  std::optional<Erro> erro;           // why the window was not shown
 };
 
 const char* tipo_do_arquivo(std::string_view nome) {
@@ -181,8 +181,7 @@ void ativar(GtkApplication* aplicacao, gpointer dados) {
   // shows nothing.
   auto trava = travar_pasta_dados(programa.ponte.estado->pasta_dados);
   if (!trava) {
-    const auto* disco = std::get_if<Disco>(&trava.error());
-    programa.erro = disco ? disco->mensagem : std::string(codigo_do_erro(trava.error()));
+    programa.erro = std::move(trava.error());
     g_application_quit(G_APPLICATION(aplicacao));
     return;
   }
@@ -209,11 +208,11 @@ void ativar(GtkApplication* aplicacao, gpointer dados) {
 
 }  // namespace
 
-int executar(Estado& estado, bool automacao, std::string& erro) {
+Resultado<int> executar(Estado& estado, bool automacao) {
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* tela = std::getenv("DISPLAY");
-    erro = std::string("cannot open display: ") + (tela ? tela : "");
-    return 101;
+    return std::unexpected<Erro>(
+        Disco{std::string("cannot open display: ") + (tela ? tela : "")});
   }
   Programa programa;
   programa.ponte.estado = &estado;
@@ -227,10 +226,7 @@ int executar(Estado& estado, bool automacao, std::string& erro) {
   char* argv[] = {nome, nullptr};
   const int status = g_application_run(G_APPLICATION(aplicacao), 1, argv);
   g_object_unref(aplicacao);
-  if (!programa.erro.empty()) {
-    erro = std::move(programa.erro);
-    return 101;
-  }
+  if (programa.erro) return std::unexpected(std::move(*programa.erro));
   return status;
 }
 

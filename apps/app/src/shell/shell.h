@@ -9,6 +9,8 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include "legado/erro.h"
+
 namespace legado {
 struct Estado;
 }
@@ -16,9 +18,10 @@ struct Estado;
 namespace legado::shell {
 
 // Runs the program's window until it is closed. `automacao` lets a WebDriver session
-// drive the window (only honoured in test builds). Returns the process exit status;
-// when the shell cannot start, `erro` receives the reason and 101 is returned.
-int executar(Estado& estado, bool automacao, std::string& erro);
+// drive the window (only honoured in test builds). Returns the process exit status, or
+// why the shell could not start: `disco` with "cannot open display: <DISPLAY>", or the
+// data-folder lock's refusal (travar_pasta_dados), the window never shown.
+Resultado<int> executar(Estado& estado, bool automacao);
 
 // What the page's messages reach: commands, window operations, dialogs.
 struct Ponte {

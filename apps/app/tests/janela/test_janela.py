@@ -433,7 +433,7 @@ class JanelaReal(unittest.TestCase):
                 for nome in [pasta] + [os.path.join(pasta, a) for a in arquivos]:
                     self.assertEqual(os.lstat(nome).st_mode & 0o077, 0, nome)
 
-    def test_segunda_copia_na_mesma_pasta_encerra_sem_mudar_nada(self):
+    def test_copia_que_nao_pode_iniciar_encerra_sem_mudar_nada(self):
         dados = os.path.join(self.pasta, "config", "Vorlen System", "Vorlen Devevi")
 
         def retrato():
@@ -456,6 +456,14 @@ class JanelaReal(unittest.TestCase):
             f"erro ao iniciar o Vorlen Devevi: the data folder {dados} is in use by another "
             f"running copy of Vorlen Devevi (process {primeira})")
         self.assertEqual(retrato(), antes)
+        # A copy without a display ends the same way, before it touches any folder.
+        sem_tela = dict(env, XDG_CONFIG_HOME=os.path.join(self.pasta, "sem-tela"))
+        for nome in ("DISPLAY", "WAYLAND_DISPLAY"):
+            sem_tela.pop(nome, None)
+        cega = subprocess.run([BINARIO], env=sem_tela, capture_output=True, text=True, timeout=60)
+        self.assertEqual(cega.returncode, 101, cega.stderr)
+        self.assertEqual(cega.stderr.splitlines()[-1], "erro ao iniciar o Vorlen Devevi: cannot open display: ")
+        self.assertFalse(os.path.exists(sem_tela["XDG_CONFIG_HOME"]))
         # The first copy goes on working on the folder.
         criado = self.comando("criar_cofre", {
             "rotulo": "", "dono": {"nome": "Ana", "pais": "br"}, "senha": "uma senha bem longa"})
