@@ -204,7 +204,8 @@ int abrir(std::string_view pasta_dados, std::string_view id, std::string_view se
   for (int vez = 0; vez < vezes; ++vez) {
     Estado estado;
     estado.pasta_dados = std::string(pasta_dados);
-    tratar_comando(estado, "definir_idioma", R"({"codigo":"pt-BR"})");
+    // Only settles the texts of the replies; what is measured is the opening below.
+    (void)tratar_comando(estado, "definir_idioma", R"({"codigo":"pt-BR"})");
     const double cpu_inicio = cpu_ms();
     auto inicio = Relogio::now();
     auto resposta = tratar_comando(estado, "abrir_cofre", argumentos);

@@ -34,7 +34,7 @@ std::vector<CofreListado> listar_cofres(std::string_view pasta_dados);
 // The listing's filter for one entry: the path and its vault when the file name's
 // extension is exactly "legado" (a name whose only dot is its first character has none)
 // and the file reads and validates as a vault; otherwise nothing.
-std::optional<CofreListado> filtrar_arquivo_legado(std::string_view caminho);
+[[nodiscard]] std::optional<CofreListado> filtrar_arquivo_legado(std::string_view caminho);
 
 // The vault file of `id` in the vault folder. `nao_existe` {id} when `id` is empty or holds
 // anything but hexadecimal digits, so that no id can name a path outside the folder.

@@ -18,8 +18,9 @@ class Chamada;
 // The answer to one call: the reply's compact JSON text, or the rejection as a JSON value
 // (an error object, a plain JSON string, or the shell's own text as a JSON string). The
 // text is in wiping storage whatever it holds, since a reply may carry passwords (the
-// dashboard) or cards (a new kit).
-struct Resposta {
+// dashboard) or cards (a new kit). [[nodiscard]]: a call's answer dropped unread is a
+// compile warning.
+struct [[nodiscard]] Resposta {
   bool aceita = false;
   TextoSecreto json;
 
@@ -30,8 +31,8 @@ struct Resposta {
 
 // Runs the command called `nome` with the JSON object text `argumentos`. Returns nothing
 // when no command has that name (compared byte for byte).
-std::optional<Resposta> tratar_comando(Estado& estado, std::string_view nome,
-                                       std::string_view argumentos);
+[[nodiscard]] std::optional<Resposta> tratar_comando(Estado& estado, std::string_view nome,
+                                                     std::string_view argumentos);
 
 // Runs one command body on the call `nome` with `argumentos`. A body that fails by an
 // exception does not end the program: the lock it held stays poisoned, so later commands

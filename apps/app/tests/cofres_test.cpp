@@ -455,11 +455,11 @@ TEST_F(Cofres, ChavesApagadasAoTrancarAoFalharEAoApagar) {
   aceita("abrir_cofre", abrir_args("a", "senha-do-a!"));
   aceita("abrir_cofre", abrir_args("b", "senha-do-b!"));  // replaces a
   recusada("redefinir_senha", redefinir_args("b", b.cartoes, "curta"));
-  chamar("trancar");
+  aceita("trancar");
   aceita("abrir_legado", legado_args(cofres + "/b.legado", b.cartoes, ""));
   aceita("abrir_cofre", abrir_args("a", "senha-do-a!"));
   recusada("apagar_cofre", R"({"senha":"errada!"})");
-  chamar("apagar_cofre", R"({"senha":"senha-do-a!"})");
+  aceita("apagar_cofre", R"({"senha":"senha-do-a!"})");
   aceita("abrir_cofre", abrir_args("b", "senha-do-b!"));
   estado.sessao.TEST_envenenar();
   recusada("abrir_legado", legado_args(cofres + "/b.legado", b.cartoes, ""));

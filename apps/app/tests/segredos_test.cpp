@@ -370,10 +370,10 @@ class Sentinelas : public Bancada {
     std::string_view comando;
     Resposta resposta;
   };
-  Resposta registrar(std::string_view comando, const std::string& argumentos) {
-    Resposta r = chamar(comando, argumentos);
-    chamadas.push_back({comando, r});
-    return r;
+  // The reply kept for the checks below; the caller may look at it or not.
+  const Resposta& registrar(std::string_view comando, const std::string& argumentos) {
+    chamadas.push_back({comando, chamar(comando, argumentos)});
+    return chamadas.back().resposta;
   }
   std::vector<Chamada> chamadas;
 };
