@@ -48,7 +48,8 @@ Resultado<void> abrir_no_sistema(std::string_view alvo) {
   // and ends at once, and the opener, adopted by the system, leaves no zombie behind.
   const pid_t intermediario = fork();
   if (intermediario == 0) {
-    (void)leitura.fechar();
+    // The plain call: after a fork only async-signal-safe calls, and fechar() may allocate.
+    ::close(leitura.fd());
     pid_t abridor_pid;
     int falha = posix_spawnp(&abridor_pid, programa.c_str(), &acoes, nullptr, argv, environ);
     (void)!write(escrita.fd(), &falha, sizeof falha);
