@@ -88,9 +88,15 @@ gboolean ao_receber(WebKitUserContentManager*, JSCValue* mensagem,
   return TRUE;
 }
 
+constexpr std::string_view grande_demais = "message too large";
+
+std::unexpected<Erro> recusa_por_tamanho() {
+  return std::unexpected(Erro{ArquivoInvalido{std::string(grande_demais)}});
+}
+
 }  // namespace
 
-std::optional<std::string> texto_do_valor(JSCValue* valor) {
+Resultado<std::string> texto_do_valor(JSCValue* valor) {
   std::string texto;
   if (!jsc_value_is_string(valor)) return texto;
   // As bytes with their length: a NUL inside the text must not end it early ("sobre\0x"
@@ -101,11 +107,11 @@ std::optional<std::string> texto_do_valor(JSCValue* valor) {
   const bool cabe = tamanho <= texto_maximo_de_mensagem;
   if (dados && cabe) texto.assign(dados, tamanho);
   g_bytes_unref(bytes);
-  if (!cabe) return std::nullopt;
+  if (!cabe) return recusa_por_tamanho();
   return texto;
 }
 
-std::optional<std::string> propriedade_texto(JSCValue* objeto, const char* nome) {
+Resultado<std::string> propriedade_texto(JSCValue* objeto, const char* nome) {
   if (!jsc_value_is_object(objeto)) return std::string();
   JSCValue* v = jsc_value_object_get_property(objeto, nome);
   auto texto = texto_do_valor(v);
@@ -113,7 +119,7 @@ std::optional<std::string> propriedade_texto(JSCValue* objeto, const char* nome)
   return texto;
 }
 
-std::optional<std::vector<std::string>> lista_de_textos(JSCValue* objeto, const char* nome) {
+Resultado<std::vector<std::string>> lista_de_textos(JSCValue* objeto, const char* nome) {
   std::vector<std::string> textos;
   if (!jsc_value_is_object(objeto)) return textos;
   JSCValue* lista = jsc_value_object_get_property(objeto, nome);
@@ -136,13 +142,13 @@ std::optional<std::vector<std::string>> lista_de_textos(JSCValue* objeto, const 
     }
   }
   g_object_unref(lista);
-  if (!cabe) return std::nullopt;
+  if (!cabe) return recusa_por_tamanho();
   return textos;
 }
 
 void recusar_mensagem(WebKitScriptMessageReply* resposta, JSCContext* contexto) {
   std::string texto;
-  escrever_texto_json("message too large", texto);
+  escrever_texto_json(grande_demais, texto);
   responder(resposta, contexto, false, texto);
 }
 

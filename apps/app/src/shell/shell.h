@@ -2,7 +2,6 @@
 // here runs on the GTK main thread; nothing else in the program knows GTK or WebKit.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,16 +48,16 @@ inline constexpr gsize texto_maximo_de_mensagem = 4096;  // bytes of one text
 inline constexpr double lista_maxima_de_mensagem = 32;   // entries of one list
 
 // The text of a JS string, every byte of it (NULs included), or "" when not a string;
-// nullopt when it is longer than texto_maximo_de_mensagem.
-std::optional<std::string> texto_do_valor(JSCValue* valor);
+// `arquivo_invalido` "message too large" when it is longer than texto_maximo_de_mensagem.
+[[nodiscard]] Resultado<std::string> texto_do_valor(JSCValue* valor);
 
 // The text property `nome` of a JS object, as texto_do_valor ("" when absent).
-std::optional<std::string> propriedade_texto(JSCValue* objeto, const char* nome);
+[[nodiscard]] Resultado<std::string> propriedade_texto(JSCValue* objeto, const char* nome);
 
 // The list of texts `nome` of a JS object (entries that are not texts skipped; none when
-// absent); nullopt when it or one of its texts is past its bound. Its length is checked
-// before any entry is read.
-std::optional<std::vector<std::string>> lista_de_textos(JSCValue* objeto, const char* nome);
+// absent); "message too large" when it or one of its texts is past its bound. Its length
+// is checked before any entry is read.
+[[nodiscard]] Resultado<std::vector<std::string>> lista_de_textos(JSCValue* objeto, const char* nome);
 
 // Answers a message that broke a bound: a rejection with the text "message too large".
 void recusar_mensagem(WebKitScriptMessageReply* resposta, JSCContext* contexto);
