@@ -251,6 +251,19 @@ describe("screen texts", () => {
     }
   });
 
+  // The web view drops the vertical placement of Arabic vowel marks in the page's Arabic
+  // font: a kasra shows as a fatha, and a mark ending a word lifts the whole word off the
+  // line. The texts are written without them, as everyday Arabic is.
+  it("Arabic texts carry no vowel marks", () => {
+    const marcas = /\S*[\u064b-\u0652\u0670]\S*/gu;
+    const arquivos = [
+      join(TELAS, "ar", "legado-telas.ftl"),
+      join(MOTOR, "ar", "legado.ftl"),
+      join(MOTOR, "ar", "legado-servicos.ftl"),
+    ];
+    expect(arquivos.flatMap((a) => readFileSync(a, "utf8").match(marcas) ?? [])).toEqual([]);
+  });
+
   it("all nine languages are present", () => {
     expect(presentes).toEqual(CODIGOS);
   });
