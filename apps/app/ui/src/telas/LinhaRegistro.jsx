@@ -9,7 +9,7 @@ import "./registros.css";
 export default function LinhaRegistro({ icone, aviso = false, titulo, sub, chip, onEditar, children }) {
   return (
     <li className="registro">
-      <span className={aviso ? "registro-icone aviso" : "registro-icone"}>
+      <span className={aviso ? "ladrilho registro-icone aviso" : "ladrilho registro-icone"}>
         <Icone icone={icone} tamanho={17} />
       </span>
       <div className="registro-corpo">

@@ -70,7 +70,7 @@ export default function MenuLateral({ painel, tela, sobre, ir }) {
             data-tela={e.id}
             onClick={() => ir(e.id)}
           >
-            <span className="nav-ic">
+            <span className="ladrilho nav-ic">
               <Icone icone={e.icone} tamanho={17} />
             </span>
             <span className="nav-txt">

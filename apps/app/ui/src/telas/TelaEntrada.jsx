@@ -145,7 +145,7 @@ export default function TelaEntrada({ paises, onAberto }) {
                 aria-pressed={c.id === selecionado}
                 onClick={() => setSelecionado(c.id)}
               >
-                <span className="cofre-ic">
+                <span className="ladrilho">
                   <Icone icone={Lock} />
                 </span>
                 <span className="cofre-txt">

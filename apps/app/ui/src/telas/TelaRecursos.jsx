@@ -40,7 +40,7 @@ export default function TelaRecursos({ servicos }) {
                   setAberto(estaAberto ? null : s.id);
                 }}
               >
-                <span className={s.em_vida ? "registro-icone ok" : "registro-icone"}>
+                <span className={s.em_vida ? "ladrilho registro-icone ok" : "ladrilho registro-icone"}>
                   <Icone icone={s.em_vida ? ShieldCheck : Landmark} tamanho={17} />
                 </span>
                 <span className="recurso-nomes">
