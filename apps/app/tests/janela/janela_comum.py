@@ -61,7 +61,8 @@ class Programa:
             else:
                 env[nome] = valor
         self.env = env  # what the program was started with, for another copy beside it
-        self.s = webdriver.Sessao(BINARIO, ["--automacao"], env=env)
+        self.s = webdriver.Sessao(BINARIO, ["--automacao"], env=env,
+                                  registro=os.path.join(pasta, "webdriver.log"))
         self.esperar("return document.documentElement.dataset.pronto === 'sim'")
 
     def fechar(self):

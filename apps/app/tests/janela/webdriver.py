@@ -1,8 +1,10 @@
 """A minimal WebDriver client over the standard library, for the real-window tests."""
 import json
 import os
+import signal
 import socket
 import subprocess
+import sys
 import time
 import urllib.error
 import urllib.request
@@ -19,11 +21,35 @@ class Erro(Exception):
 
 
 class Sessao:
-    def __init__(self, binario, args=(), env=None):
+    def __init__(self, binario, args=(), env=None, registro=None, tentativas=2):
+        """Starts WebKitWebDriver and a session on `binario`. The driver's and the program's
+        output go to the file `registro` (or nowhere). A session that does not start in time
+        is started again once on a fresh driver, saying so on stderr with the first try's
+        log: a rare start under a busy machine must not fail a whole journey unexplained."""
+        self.registro = registro
+        for tentativa in range(1, tentativas + 1):
+            try:
+                self._iniciar(binario, args, env)
+                return
+            except (OSError, Erro) as e:
+                self._encerrar_driver()
+                relato = f"session not started ({type(e).__name__}: {e}); log:\n{self._fim_do_registro()}"
+                if tentativa == tentativas:
+                    raise Erro(relato) from None
+                print(f"webdriver: try {tentativa}: {relato}\nwebdriver: starting again", file=sys.stderr)
+
+    def _iniciar(self, binario, args, env):
         self.porta = porta_livre()
-        self.driver = subprocess.Popen(
-            ["WebKitWebDriver", f"--port={self.porta}"],
-            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        saida = open(self.registro, "ab") if self.registro else subprocess.DEVNULL
+        try:
+            # Its own process group, so a failed start takes the program and its web
+            # processes down with the driver.
+            self.driver = subprocess.Popen(
+                ["WebKitWebDriver", f"--port={self.porta}"],
+                env=env, stdout=saida, stderr=saida, start_new_session=True)
+        finally:
+            if self.registro:
+                saida.close()
         self.base = f"http://127.0.0.1:{self.porta}"
         for _ in range(100):
             try:
@@ -34,6 +60,22 @@ class Sessao:
         caps = {"capabilities": {"alwaysMatch": {
             "webkitgtk:browserOptions": {"binary": binario, "args": list(args)}}}}
         self.id = self._pedir("POST", "/session", caps)["sessionId"]
+
+    def _encerrar_driver(self):
+        try:
+            os.killpg(self.driver.pid, signal.SIGKILL)
+        except (AttributeError, ProcessLookupError):
+            return
+        self.driver.wait()
+
+    def _fim_do_registro(self, linhas=40):
+        if not self.registro:
+            return "(not kept)"
+        try:
+            with open(self.registro, encoding="utf-8", errors="replace") as f:
+                return "".join(f.readlines()[-linhas:]) or "(empty)"
+        except OSError:
+            return "(none)"
 
     def _pedir(self, metodo, caminho, corpo=None):
         dados = None if corpo is None else json.dumps(corpo).encode()
