@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 
+#include "estado.h"
 #include "legado/arquivos.h"
 #include "legado/produto.h"
 
@@ -24,21 +26,15 @@ std::string processo_que_trava(int fd) {
 
 }  // namespace
 
-TravaDaPasta::~TravaDaPasta() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
 Resultado<TravaDaPasta> travar_pasta_dados(std::string_view pasta_dados) {
   if (auto ok = criar_pastas(pasta_dados); !ok) return std::unexpected(std::move(ok.error()));
-  std::string caminho(pasta_dados);
-  if (!caminho.empty() && !caminho.ends_with('/')) caminho += '/';
-  caminho += "trava";
+  const std::string caminho = juntar_caminho(std::string(pasta_dados), "trava");
   int fd;
   do {
     fd = ::open(caminho.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return std::unexpected(erro_de_disco());
-  TravaDaPasta trava(fd);
+  Descritor arquivo(fd);
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) return std::unexpected(erro_de_disco());
@@ -52,7 +48,7 @@ Resultado<TravaDaPasta> travar_pasta_dados(std::string_view pasta_dados) {
   const std::string id = std::to_string(::getpid()) + "\n";
   if (::ftruncate(fd, 0) != 0) return std::unexpected(erro_de_disco());
   if (auto escrito = escrever_tudo(fd, id); !escrito) return std::unexpected(std::move(escrito.error()));
-  return trava;
+  return TravaDaPasta(std::move(arquivo));
 }
 
 }  // namespace legado

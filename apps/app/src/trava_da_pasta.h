@@ -5,7 +5,9 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
+#include "legado/arquivos.h"
 #include "legado/erro.h"
 
 namespace legado {
@@ -13,15 +15,10 @@ namespace legado {
 // The lock taken, released when the object goes (or the process ends). Move-only.
 class TravaDaPasta {
  public:
-  explicit TravaDaPasta(int fd) noexcept : fd_(fd) {}
-  TravaDaPasta(TravaDaPasta&& outra) noexcept : fd_(outra.fd_) { outra.fd_ = -1; }
-  TravaDaPasta(const TravaDaPasta&) = delete;
-  TravaDaPasta& operator=(const TravaDaPasta&) = delete;
-  TravaDaPasta& operator=(TravaDaPasta&&) = delete;
-  ~TravaDaPasta();
+  explicit TravaDaPasta(Descritor arquivo) noexcept : arquivo_(std::move(arquivo)) {}
 
  private:
-  int fd_;
+  Descritor arquivo_;
 };
 
 // Takes the lock of `pasta_dados` without waiting: makes the folder (0700) and the lock

@@ -33,10 +33,34 @@ std::unexpected<Erro> simbolo_invalido(std::size_t i, unsigned char c) {
   return recusa("Invalid symbol " + decimal(c) + ", offset " + decimal(i) + ".");
 }
 
-// Decodes into any byte vector. Every quad but the last must be four alphabet
-// characters; the last quad carries the padding and the checks on it.
-template <class Bytes>
-Resultado<Bytes> decodificar(std::string_view texto) {
+}  // namespace
+
+std::string codificar_base64(std::span<const unsigned char> bytes) {
+  std::string r;
+  r.reserve((bytes.size() + 2) / 3 * 4);
+  std::size_t i = 0;
+  for (; i + 3 <= bytes.size(); i += 3) {
+    const std::uint32_t v = (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
+    r.push_back(alfabeto[v >> 18]);
+    r.push_back(alfabeto[(v >> 12) & 0x3F]);
+    r.push_back(alfabeto[(v >> 6) & 0x3F]);
+    r.push_back(alfabeto[v & 0x3F]);
+  }
+  const std::size_t resto = bytes.size() - i;
+  if (resto > 0) {
+    std::uint32_t v = std::uint32_t{bytes[i]} << 16;
+    if (resto == 2) v |= std::uint32_t{bytes[i + 1]} << 8;
+    r.push_back(alfabeto[v >> 18]);
+    r.push_back(alfabeto[(v >> 12) & 0x3F]);
+    r.push_back(resto == 2 ? alfabeto[(v >> 6) & 0x3F] : '=');
+    r.push_back('=');
+  }
+  return r;
+}
+
+// Every quad but the last must be four alphabet characters; the last quad carries the
+// padding and the checks on it.
+Resultado<std::vector<unsigned char>> decodificar_base64(std::string_view texto) {
   const auto* s = reinterpret_cast<const unsigned char*>(texto.data());
   const std::size_t n = texto.size();
   const std::size_t resto = n % 4;
@@ -47,7 +71,7 @@ Resultado<Bytes> decodificar(std::string_view texto) {
   std::size_t inteiros = n - resto;
   if (resto == 0) inteiros = inteiros >= 4 ? inteiros - 4 : 0;
 
-  Bytes saida;
+  std::vector<unsigned char> saida;
   saida.reserve(n / 4 * 3 + 3);
   for (std::size_t i = 0; i < inteiros; i += 4) {
     std::uint32_t v = 0;
@@ -93,35 +117,6 @@ Resultado<Bytes> decodificar(std::string_view texto) {
   }
   for (std::size_t k = 0; k < bytes; ++k) saida.push_back(static_cast<unsigned char>(v >> (24 - 8 * k)));
   return saida;
-}
-
-}  // namespace
-
-std::string codificar_base64(std::span<const unsigned char> bytes) {
-  std::string r;
-  r.reserve((bytes.size() + 2) / 3 * 4);
-  std::size_t i = 0;
-  for (; i + 3 <= bytes.size(); i += 3) {
-    const std::uint32_t v = (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
-    r.push_back(alfabeto[v >> 18]);
-    r.push_back(alfabeto[(v >> 12) & 0x3F]);
-    r.push_back(alfabeto[(v >> 6) & 0x3F]);
-    r.push_back(alfabeto[v & 0x3F]);
-  }
-  const std::size_t resto = bytes.size() - i;
-  if (resto > 0) {
-    std::uint32_t v = std::uint32_t{bytes[i]} << 16;
-    if (resto == 2) v |= std::uint32_t{bytes[i + 1]} << 8;
-    r.push_back(alfabeto[v >> 18]);
-    r.push_back(alfabeto[(v >> 12) & 0x3F]);
-    r.push_back(resto == 2 ? alfabeto[(v >> 6) & 0x3F] : '=');
-    r.push_back('=');
-  }
-  return r;
-}
-
-Resultado<std::vector<unsigned char>> decodificar_base64(std::string_view texto) {
-  return decodificar<std::vector<unsigned char>>(texto);
 }
 
 }  // namespace legado

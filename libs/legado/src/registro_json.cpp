@@ -48,9 +48,7 @@ ResultadoJson<void> ler_base64(LeitorJson& leitor, std::vector<unsigned char>& d
   std::string texto;
   if (auto r = leitor.ler_texto(texto); !r) return r;
   auto bytes = decodificar_base64(texto);
-  if (!bytes) {
-    return std::unexpected(leitor.erro(std::move(std::get<ArquivoInvalido>(bytes.error()).mensagem)));
-  }
+  if (!bytes) return std::unexpected(leitor.erro(texto_do_erro(bytes.error())));
   destino = std::move(*bytes);
   return {};
 }

@@ -153,8 +153,7 @@ Resultado<Frases> montar_frases(std::span<const embutidos::Arquivo> arquivos) {
   for (const auto codigo : codigos_de_idioma) {
     auto localidade = ler_localidade(codigo);
     if (!localidade) {
-      return defeito("código de idioma válido: " +
-                     std::get<ArquivoInvalido>(localidade.error()).mensagem);
+      return defeito("código de idioma válido: " + texto_do_erro(localidade.error()));
     }
     Pacote pacote(*localidade);
     for (const std::string_view nome : {"legado.ftl", "legado-servicos.ftl"}) {
