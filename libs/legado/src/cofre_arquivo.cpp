@@ -5,15 +5,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <string>
 
 #include "legado/arquivos.h"
 #include "legado/cofre_arquivo.h"
+#include "legado/idioma.h"
 
 namespace legado {
 namespace {
+
+std::atomic<std::uint64_t> limite{tamanho_maximo_do_cofre};
 
 // Every kind of file but a regular one is refused with this: a folder with its own
 // error, the rest (FIFO, device, socket) as an invalid argument.
@@ -21,10 +25,17 @@ int erro_de_tipo(mode_t modo) { return S_ISDIR(modo) ? EISDIR : EINVAL; }
 
 Erro grande_demais() {
   return ArquivoInvalido{"file too large to be a vault: more than " +
-                         std::to_string(tamanho_maximo_do_cofre) + " bytes"};
+                         std::to_string(limite_do_cofre()) + " bytes"};
 }
 
-// The whole of a regular file of at most tamanho_maximo_do_cofre bytes.
+// A file text that reading would refuse is never written: saving it would leave a vault
+// (and, one save later, its backup too) that no longer opens.
+Resultado<void> cabe_num_cofre(std::string_view texto) {
+  if (texto.size() <= limite_do_cofre()) return {};
+  return std::unexpected(Disco{traduzir_chave("motivo-cofre-grande")});
+}
+
+// The whole of a regular file of at most limite_do_cofre() bytes.
 Resultado<std::string> ler_arquivo_regular(const std::string& caminho) {
   if (auto ok = conferir_caminho(caminho); !ok) return std::unexpected(std::move(ok.error()));
   // Look before opening, so that a device is never opened at all; the descriptor is
@@ -43,7 +54,8 @@ Resultado<std::string> ler_arquivo_regular(const std::string& caminho) {
   if (::fstat(fd, &st) != 0) return std::unexpected(erro_de_disco());
   if (!S_ISREG(st.st_mode)) return std::unexpected(erro_de_disco(erro_de_tipo(st.st_mode)));
 
-  if (static_cast<std::uint64_t>(st.st_size) > tamanho_maximo_do_cofre) {
+  const std::uint64_t maximo = limite_do_cofre();
+  if (static_cast<std::uint64_t>(st.st_size) > maximo) {
     return std::unexpected(grande_demais());
   }
   std::string bytes;
@@ -58,7 +70,7 @@ Resultado<std::string> ler_arquivo_regular(const std::string& caminho) {
       if (errno == EINTR) continue;
       return std::unexpected(erro_de_disco());
     }
-    if (bytes.size() + static_cast<std::size_t>(n) > tamanho_maximo_do_cofre) {
+    if (bytes.size() + static_cast<std::size_t>(n) > maximo) {
       return std::unexpected(grande_demais());
     }
     bytes.append(bloco, static_cast<std::size_t>(n));
@@ -111,6 +123,16 @@ void descarregar_pasta(const std::string& pasta) {
 
 }  // namespace
 
+std::uint64_t limite_do_cofre() noexcept { return limite.load(std::memory_order_relaxed); }
+
+TEST_LimiteDoCofre::TEST_LimiteDoCofre(std::uint64_t bytes) noexcept {
+  limite.store(bytes, std::memory_order_relaxed);
+}
+
+TEST_LimiteDoCofre::~TEST_LimiteDoCofre() {
+  limite.store(tamanho_maximo_do_cofre, std::memory_order_relaxed);
+}
+
 std::string companheiro_do_cofre(std::string_view caminho, std::string_view extensao) {
   const PartesDoCaminho partes = partes_do_caminho(caminho);
   std::string resultado(partes.inteiro);
@@ -128,6 +150,8 @@ Resultado<Cofre> ler_cofre(std::string_view caminho) {
 
 Resultado<void> gravar_cofre(const Cofre& cofre, std::string_view caminho) {
   if (auto ok = conferir_caminho(caminho); !ok) return ok;
+  const std::string texto = cofre_em_json(cofre);
+  if (auto ok = cabe_num_cofre(texto); !ok) return ok;
   const std::string alvo(caminho);
   const std::string pasta = pasta_de(caminho);
   if (auto ok = criar_pastas(pasta); !ok) return ok;
@@ -135,7 +159,7 @@ Resultado<void> gravar_cofre(const Cofre& cofre, std::string_view caminho) {
   const std::string temporario = companheiro_do_cofre(caminho, "tmp");
   // Flushed before the rename: a rename that reaches the disk before the data would leave
   // an empty or torn vault after a power cut.
-  if (auto escrito = escrever_e_descarregar(temporario, cofre_em_json(cofre)); !escrito) {
+  if (auto escrito = escrever_e_descarregar(temporario, texto); !escrito) {
     return escrito;
   }
 
@@ -177,7 +201,11 @@ Resultado<std::string> gravar_copia_familia(Cofre& cofre, std::string_view camin
     cofre.kit->copia = cofre.edicao;
     cofre.kit->copia_em = hoje;
   }
-  auto escrito = gravar_arquivo_novo(caminho, cofre_em_json(cofre));
+  const std::string texto = cofre_em_json(cofre);
+  auto escrito = [&]() -> Resultado<std::string> {
+    if (auto cabe = cabe_num_cofre(texto); !cabe) return std::unexpected(std::move(cabe.error()));
+    return gravar_arquivo_novo(caminho, texto);
+  }();
   if (!escrito) cofre.kit = std::move(antes);
   return escrito;
 }

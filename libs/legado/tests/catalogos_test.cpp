@@ -197,7 +197,7 @@ struct Chave {
   std::set<std::string> argumentos;
 };
 
-// The engine texts: 147 keys in 10 groups.
+// The engine texts: 152 keys in 10 groups.
 const Esperado& esperado_do_motor() {
   static const Esperado e = [] {
     Esperado e;
@@ -237,7 +237,10 @@ const Esperado& esperado_do_motor() {
            {"motivo-nonce", {}}, {"motivo-quantos", {"max"}}, {"motivo-kits-diferentes", {}},
            {"motivo-tamanho-cartao", {"n"}}, {"motivo-caractere", {}},
            {"motivo-incompleto", {}}, {"motivo-conferencia", {}},
-           {"motivo-cartao-versao", {}}, {"motivo-mal-formado", {}}});
+           {"motivo-cartao-versao", {}}, {"motivo-mal-formado", {}},
+           {"motivo-cofre-grande", {}}, {"motivo-pasta-dos-cofres", {}},
+           {"motivo-cartoes-demais", {"max"}}, {"motivo-cartao-longo", {"max"}},
+           {"motivo-nome-longo", {"max"}}});
     // First steps: four for br, pt and es, three for every other country, then one
     // closing step.
     std::vector<Chave> passos;

@@ -577,6 +577,52 @@ TEST(GravarCofre, FalhaDeixaOArquivoAnteriorInteiro) {
   EXPECT_EQ(ler_tudo(pasta / "cofre.bak"), anterior);
 }
 
+// A save whose file would pass the limit that reading applies would leave a vault (and,
+// one save later, its backup) that never opens again: it is refused before anything is
+// touched, and a file of exactly the limit is saved and read back. Before, the save wrote
+// any size. The family copy, the same file, keeps to the same limit.
+TEST(GravarCofre, AlemDoLimiteDeLeituraRecusadoSemTocarEmNada) {
+  PastaTemporaria pasta;
+  const std::string caminho = pasta / "cofre.legado";
+  auto t = cofre_de_teste();
+  ASSERT_TRUE(gravar_cofre(t.cofre, caminho).has_value());
+  ASSERT_TRUE(selar_inventario(t.cofre, t.chave, t.inventario, 19801).has_value());
+  ASSERT_TRUE(gravar_cofre(t.cofre, caminho).has_value());
+  const std::string vigente = ler_tudo(caminho);
+  const std::string reserva = ler_tudo(pasta / "cofre.bak");
+
+  t.inventario.contas[0].acesso = std::string(4000, 'x');
+  ASSERT_TRUE(selar_inventario(t.cofre, t.chave, t.inventario, 19802).has_value());
+  const std::string novo = cofre_em_json(t.cofre);
+  const auto recusa = "disco: " + traduzir_chave("motivo-cofre-grande");
+  {
+    const TEST_LimiteDoCofre limite(novo.size() - 1);
+    ASSERT_LE(vigente.size(), novo.size() - 1);
+    const auto gravado = gravar_cofre(t.cofre, caminho);
+    ASSERT_FALSE(gravado.has_value());
+    EXPECT_EQ(mensagem_de(gravado.error()), recusa);
+    EXPECT_EQ(ler_tudo(caminho), vigente);
+    EXPECT_EQ(ler_tudo(pasta / "cofre.bak"), reserva);
+    EXPECT_FALSE(fs::exists(pasta / "cofre.tmp"));
+    EXPECT_TRUE(ler_cofre(caminho).has_value());
+
+    t.cofre.kit = Kit{"A1B2C3D4", 2, 3, 19790, std::nullopt, std::nullopt};
+    const Cofre antes = t.cofre;
+    const auto copia = gravar_copia_familia(t.cofre, pasta / "copia.legado", 19805);
+    ASSERT_FALSE(copia.has_value());
+    EXPECT_EQ(mensagem_de(copia.error()), recusa);
+    EXPECT_EQ(t.cofre, antes);
+    EXPECT_FALSE(fs::exists(pasta / "copia.legado"));
+    t.cofre.kit.reset();
+  }
+  const TEST_LimiteDoCofre limite(novo.size());
+  ASSERT_TRUE(gravar_cofre(t.cofre, caminho).has_value());
+  EXPECT_EQ(ler_tudo(caminho), novo);
+  const auto lido = ler_cofre(caminho);
+  ASSERT_TRUE(lido.has_value());
+  EXPECT_EQ(*lido, t.cofre);
+}
+
 TEST(GravarCopiaFamilia, NomeLivreECarimboDoKit) {
   PastaTemporaria pasta;
   auto t = cofre_de_teste();

@@ -83,6 +83,11 @@ motivo-incompleto = carte incomplète
 motivo-conferencia = le contrôle ne correspond pas : vérifiez que chaque groupe a été bien saisi
 motivo-cartao-versao = carte d'une version plus récente de l'application
 motivo-mal-formado = carte mal formée
+motivo-cofre-grande = le coffre deviendrait trop volumineux pour être rouvert ; raccourcissez ou supprimez un texte long
+motivo-pasta-dos-cofres = ce dossier est celui des coffres de l'application ; choisissez un autre dossier
+motivo-cartoes-demais = une page contient au plus { $max } cartes
+motivo-cartao-longo = une carte compte au plus { $max } caractères
+motivo-nome-longo = le nom d'un gardien compte au plus { $max } caractères
 
 ## Premières démarches de la famille, par pays (indications générales, pas un conseil juridique)
 passo-br-1 = Obtenez l'acte de décès auprès du cartório de registro civil (les pompes funèbres se chargent souvent de la déclaration). Demandez plusieurs copies : les banques, les assureurs et d'autres services en réclament.

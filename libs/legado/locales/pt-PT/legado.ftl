@@ -83,6 +83,11 @@ motivo-incompleto = cartão incompleto
 motivo-conferencia = a verificação não bate certo: confirme se escreveu bem cada grupo
 motivo-cartao-versao = cartão de uma versão mais recente da aplicação
 motivo-mal-formado = cartão mal formado
+motivo-cofre-grande = o cofre ficaria demasiado grande para voltar a abrir; encurte ou apague um texto longo
+motivo-pasta-dos-cofres = esta é a pasta dos cofres da própria aplicação; escolha outra pasta
+motivo-cartoes-demais = a página comporta no máximo { $max } cartões
+motivo-cartao-longo = um cartão tem no máximo { $max } caracteres
+motivo-nome-longo = o nome de um guardião tem no máximo { $max } caracteres
 
 ## Primeiros passos da família, por país (orientações gerais, não aconselhamento jurídico)
 passo-br-1 = Peça a certidão de óbito no cartório de registro civil (normalmente é a agência funerária que trata do registo). Peça várias cópias: bancos, seguradoras e outros serviços vão pedi-las.
