@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -143,6 +144,59 @@ TEST(PaginaDosCartoes, GravaComADataDeHojeSemSubstituir) {
 
   definir_idioma("pt-BR");
   std::system(("rm -rf '" + pasta + "'").c_str());
+}
+
+// Inputs past their bounds are refused before the page is built, nothing written: a list
+// of a million cards made a page of 650 MB. Lengths count characters, not bytes; the
+// bounds themselves are accepted. Before, every list and text was printed.
+TEST(PaginaDosCartoes, EntradasAlemDosLimitesRecusadasSemEscrever) {
+  char modelo[] = "/tmp/legado-cartoes-XXXXXX";
+  ASSERT_NE(mkdtemp(modelo), nullptr);
+  const std::string pasta = modelo;
+  Cofre cofre;
+  cofre.rotulo = "Familie";
+  cofre.kit = kit_de_2_de_3();
+  const auto repetir = [](std::string_view texto, std::size_t vezes) {
+    std::string r;
+    for (std::size_t i = 0; i < vezes; ++i) r += texto;
+    return r;
+  };
+  const auto demais = traduzir_chave("motivo-cartoes-demais", Argumentos().numero("max", 255));
+  const auto longo = traduzir_chave("motivo-cartao-longo", Argumentos().numero("max", 76));
+  const auto nome = traduzir_chave("motivo-nome-longo", Argumentos().numero("max", 1000));
+  struct Caso {
+    std::string_view o_que;
+    std::vector<TextoSecreto> cartoes;
+    std::vector<std::string> nomes;
+    std::string recusa;  // "" when the page is written
+  };
+  const Caso casos[] = {
+      {"256 cards", secretos(std::vector<std::string>(256, "")), {}, demais},
+      {"a million cards", secretos(std::vector<std::string>(1000000, "")), {}, demais},
+      {"77 letters", secretos({repetir("A", 77)}), {}, longo},
+      {"77 accented letters", secretos({repetir("\xC3\x89", 77)}), {}, longo},
+      {"1001 characters in a name", tres_cartoes, {"Ana", repetir("n", 1001)}, nome},
+      {"a long name beyond the cards", tres_cartoes, {"", "", "", repetir("n", 1001)}, nome},
+      {"255 cards", secretos(std::vector<std::string>(255, "")), {}, ""},
+      {"76 accented letters", secretos({repetir("\xC3\x89", 76)}), {}, ""},
+      {"1000 characters of 4 bytes in a name", tres_cartoes, {repetir("\xF0\x9F\x90\x88", 1000)}, ""},
+  };
+  std::size_t escritos = 0;
+  for (const auto& caso : casos) {
+    const auto gravado = pagina_dos_cartoes(cofre, caso.cartoes, caso.nomes, pasta + "/c.html");
+    if (caso.recusa.empty()) {
+      EXPECT_TRUE(gravado.has_value()) << caso.o_que;
+      ++escritos;
+    } else {
+      ASSERT_FALSE(gravado.has_value()) << caso.o_que;
+      ASSERT_TRUE(std::holds_alternative<CartaoInvalido>(gravado.error())) << caso.o_que;
+      EXPECT_EQ(std::get<CartaoInvalido>(gravado.error()).mensagem, caso.recusa) << caso.o_que;
+    }
+    const auto arquivos = std::distance(std::filesystem::directory_iterator(pasta),
+                                        std::filesystem::directory_iterator());
+    EXPECT_EQ(static_cast<std::size_t>(arquivos), escritos) << caso.o_que;
+  }
+  std::filesystem::remove_all(pasta);
 }
 
 }  // namespace

@@ -20,6 +20,11 @@ constexpr std::string_view estilo_dos_cartoes =
     "</style></head><body>";
 static_assert(estilo_dos_cartoes.size() == 495);
 
+CartaoInvalido alem_do_limite(std::string_view chave, std::size_t maximo) {
+  return CartaoInvalido{
+      traduzir_chave(chave, Argumentos().numero("max", static_cast<std::int64_t>(maximo)))};
+}
+
 std::string t(std::string_view chave) { return escapar_html(traduzir_chave(chave)); }
 std::string t(std::string_view chave, const Argumentos& args) {
   return escapar_html(traduzir_chave(chave, args));
@@ -79,11 +84,34 @@ TextoSecreto montar_pagina_dos_cartoes(std::string_view rotulo, const Kit& kit,
   return s;
 }
 
+// Refused before the page is built: a list of a million cards made a page of 650 MB.
+Resultado<void> conferir_pagina_dos_cartoes(const Cofre& cofre,
+                                            std::span<const TextoSecreto> cartoes,
+                                            std::span<const std::string> nomes) {
+  if (!cofre.kit) return std::unexpected(Erro(NaoExiste{"kit"}));
+  if (cartoes.size() > cartoes_maximos_da_pagina) {
+    return std::unexpected(alem_do_limite("motivo-cartoes-demais", cartoes_maximos_da_pagina));
+  }
+  for (const auto& cartao : cartoes) {
+    if (contar_pontos_de_codigo(cartao) > tamanho_do_texto) {
+      return std::unexpected(alem_do_limite("motivo-cartao-longo", tamanho_do_texto));
+    }
+  }
+  for (const auto& nome : nomes) {
+    if (contar_pontos_de_codigo(nome) > nome_maximo_de_guardiao) {
+      return std::unexpected(alem_do_limite("motivo-nome-longo", nome_maximo_de_guardiao));
+    }
+  }
+  return {};
+}
+
 Resultado<std::string> pagina_dos_cartoes(const Cofre& cofre,
                                           std::span<const TextoSecreto> cartoes,
                                           std::span<const std::string> nomes,
                                           std::string_view destino) {
-  if (!cofre.kit) return std::unexpected(Erro(NaoExiste{"kit"}));
+  if (auto ok = conferir_pagina_dos_cartoes(cofre, cartoes, nomes); !ok) {
+    return std::unexpected(std::move(ok.error()));
+  }
   return salvar_pagina(
       montar_pagina_dos_cartoes(cofre.rotulo, *cofre.kit, cartoes, nomes, dia_de_hoje()),
       destino);
