@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,6 +36,15 @@ Resultado<TravaDaPasta> travar_pasta_dados(std::string_view pasta_dados) {
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return std::unexpected(erro_de_disco());
   Descritor arquivo(fd);
+  // O_NOFOLLOW refuses a symbolic link but not a hard link: "trava" made a second name of
+  // a vault would have the vault emptied and this id written into it. Only a regular file
+  // that has no other name is the lock file; nothing is written to anything else.
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return std::unexpected(erro_de_disco());
+  if (!S_ISREG(st.st_mode) || st.st_nlink != 1) {
+    return std::unexpected(Disco{"the lock file " + caminho +
+                                 " is not a regular file with a single link"});
+  }
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) return std::unexpected(erro_de_disco());

@@ -75,6 +75,35 @@ TEST(TravaDaPasta, UmDonoDeCadaVezQueESoNomeadoPelaRecusa) {
   for (const int fd : {pronto[0], pronto[1], fim_do_teste[0]}) ::close(fd);
 }
 
+// Only a regular file with no other name is the lock file: "trava" made a hard link to a
+// vault, or a FIFO, is refused with the reason and nothing is written to it. Before, the
+// vault behind the link was emptied and the process id written into it.
+TEST(TravaDaPasta, TravaQueNaoEUmArquivoSoRecusadaSemEscrever) {
+  PastaTemporaria pasta;
+  const std::string dados = pasta / "dados";
+  ASSERT_EQ(::mkdir(dados.c_str(), 0700), 0);
+  const std::string arquivo = dados + "/trava";
+  const std::string cofre = pasta / "cofre.legado";
+  escrever_arquivo(cofre, "{\"formato\":\"vorlen-legacy\"}");
+  const std::string recusa = "the lock file " + arquivo + " is not a regular file with a single link";
+
+  ASSERT_EQ(::link(cofre.c_str(), arquivo.c_str()), 0);
+  const auto por_elo = travar_pasta_dados(dados);
+  ASSERT_FALSE(por_elo.has_value());
+  EXPECT_EQ(mensagem_de(por_elo.error()), recusa);
+  EXPECT_EQ(ler_arquivo(cofre), "{\"formato\":\"vorlen-legacy\"}");
+  ASSERT_EQ(::unlink(arquivo.c_str()), 0);
+
+  ASSERT_EQ(::mkfifo(arquivo.c_str(), 0600), 0);
+  const auto fifo = travar_pasta_dados(dados);
+  ASSERT_FALSE(fifo.has_value());
+  EXPECT_EQ(mensagem_de(fifo.error()), recusa);
+  ASSERT_EQ(::unlink(arquivo.c_str()), 0);
+
+  // With the stray file gone, the lock file is made and taken again.
+  EXPECT_TRUE(travar_pasta_dados(dados).has_value());
+}
+
 TEST(TravaDaPasta, PastaQueNaoSePodeCriarDaOTextoDoSistema) {
   PastaTemporaria pasta;
   escrever_arquivo(pasta / "arquivo", "x");
