@@ -3,6 +3,7 @@
 // thread, one call at a time, and tests call it directly.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,8 +30,14 @@ struct [[nodiscard]] Resposta {
   Resposta(bool aceita_, std::string_view json_) : aceita(aceita_), json(json_) {}
 };
 
+// The longest argument text a call may bring: far above any real record (a long message
+// is some kilobytes; the whole vault file may hold 256 MiB), so that a pasted gigabyte is
+// refused before it is read, copied or sealed.
+inline constexpr std::size_t argumentos_maximos = std::size_t{16} << 20;
+
 // Runs the command called `nome` with the JSON object text `argumentos`. Returns nothing
-// when no command has that name (compared byte for byte).
+// when no command has that name (compared byte for byte). Arguments longer than
+// argumentos_maximos refuse the call with the shell's text before anything is read.
 [[nodiscard]] std::optional<Resposta> tratar_comando(Estado& estado, std::string_view nome,
                                                      std::string_view argumentos);
 

@@ -1,21 +1,45 @@
 // The files written from the open vault: the family copy, the family guide and the
 // guardian-cards page. None of them ever writes over an existing file: each goes to the
-// chosen name or the next free one beside it, and answers the path written. The guide and
-// the cards page only read the vault, so a family copy opened read-only may save them.
+// chosen name or the next free one beside it, and answers the path written; none goes
+// into the vault folder. The guide and the cards page only read the vault, so a family
+// copy opened read-only may save them.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "cofres.h"
 #include "corpos.h"
 #include "legado/arquivos.h"
 #include "legado/cofre_arquivo.h"
 #include "legado/guia.h"
+#include "legado/idioma.h"
 #include "legado/pagina.h"
 #include "legado/pagina_dos_cartoes.h"
 #include "respostas.h"
 #include "sessao_aberta.h"
 
 namespace legado::corpos {
+namespace {
+
+// A file saved into the vault folder would be taken for a vault or overwrite one's
+// companions (a copy named "<id>.tmp" is the next save's temporary file; one named
+// "<id> (2).legado" lists the vault twice): `disco` when the folder that the file would
+// be written in is the vault folder, compared as the folders themselves, whatever links
+// lead to them. A folder that cannot be looked at is not refused here; the write reports it.
+Resultado<void> fora_da_pasta_dos_cofres(const Estado& estado, std::string_view destino) {
+  if (auto ok = conferir_caminho(destino); !ok) return ok;
+  const std::string_view pasta = partes_do_caminho(destino).pasta;
+  const std::string destino_pasta = pasta.empty() ? "." : std::string(pasta);
+  const std::string cofres = pasta_dos_cofres(estado.pasta_dados);
+  struct stat a, b;
+  if (::stat(destino_pasta.c_str(), &a) != 0 || ::stat(cofres.c_str(), &b) != 0) return {};
+  if (a.st_dev != b.st_dev || a.st_ino != b.st_ino) return {};
+  return std::unexpected(Disco{traduzir_chave("motivo-pasta-dos-cofres")});
+}
+
+}  // namespace
 
 Resposta salvar_copia(Estado& estado, Chamada& chamada) {
   std::string destino;
@@ -27,6 +51,7 @@ Resposta salvar_copia(Estado& estado, Chamada& chamada) {
   if (!aberta) return recusar(aberta.error());
   Sessao& sessao = **aberta;
 
+  if (auto fora = fora_da_pasta_dos_cofres(estado, destino); !fora) return recusar(fora.error());
   Cofre guardado = clonar_cofre(sessao.cofre);
   // The copy stamps the kit with this edition and day; the vault file then records that
   // stamp, so the dashboard knows the family holds the current content.
@@ -51,6 +76,7 @@ Resposta salvar_guia(Estado& estado, Chamada& chamada) {
   auto aberta = sessao_aberta(**guarda);
   if (!aberta) return recusar(aberta.error());
   const Sessao& sessao = **aberta;
+  if (auto fora = fora_da_pasta_dos_cofres(estado, destino); !fora) return recusar(fora.error());
 
   // The guide may hold every password of the vault: it wipes itself once written.
   const TextoSecreto pagina =
@@ -70,7 +96,11 @@ Resposta salvar_cartoes(Estado& estado, Chamada& chamada) {
   if (!guarda) return recusar(guarda.error());
   auto aberta = sessao_aberta(**guarda);
   if (!aberta) return recusar(aberta.error());
-  return responder_texto(pagina_dos_cartoes((*aberta)->cofre, cartoes, nomes, destino));
+  const Cofre& cofre = (*aberta)->cofre;
+  // The missing kit and the bounds are answered before the place to write.
+  if (auto ok = conferir_pagina_dos_cartoes(cofre, cartoes, nomes); !ok) return recusar(ok.error());
+  if (auto fora = fora_da_pasta_dos_cofres(estado, destino); !fora) return recusar(fora.error());
+  return responder_texto(pagina_dos_cartoes(cofre, cartoes, nomes, destino));
 }
 
 }  // namespace legado::corpos

@@ -14,6 +14,7 @@
 #include "apoio.h"
 #include "legado/arquivos.h"
 #include "legado/cofre_arquivo.h"
+#include "legado/idioma.h"
 
 namespace legado::teste {
 namespace {
@@ -37,6 +38,16 @@ class EntradasHostis : public Bancada {
                               feito.chave.clonar(), false});
     saida = pasta / "saida";
     ASSERT_EQ(::mkdir(saida.c_str(), 0700), 0);
+  }
+
+  // Each name in `pasta` with its bytes (a folder's as ""), sorted by name.
+  static std::vector<std::pair<std::string, std::optional<std::string>>> retrato(const std::string& pasta) {
+    std::vector<std::pair<std::string, std::optional<std::string>>> r;
+    for (const auto& nome : nomes_em(pasta)) {
+      const std::string caminho = pasta + "/" + nome;
+      r.emplace_back(nome, std::filesystem::is_directory(caminho) ? "" : ler_arquivo(caminho));
+    }
+    return r;
   }
 
   // The names in `pasta`, sorted.
@@ -122,6 +133,99 @@ TEST_F(EntradasHostis, ArquivoGrandeDemaisRecusadoPeloTamanho) {
   EXPECT_EQ(chamar("abrir_legado", "{\"caminho\":" + g + ",\"cartoes\":[],\"senha\":\"x\"}").json,
             erro);
   EXPECT_EQ(chamar("painel").json.vista(), painel_antes);
+}
+
+// An edit whose vault file would pass the size that opening accepts is refused with the
+// reason in the user's language, and the vault file, its backup and the open vault stay as
+// they were, so the vault still opens. Before, a document holding 200 MiB of text saved a
+// 267 MiB file that no longer opened (and one more edit made the backup so too). Here the
+// limit is lowered, not the text raised.
+TEST_F(EntradasHostis, EdicaoQuePassariaDoLimiteRecusadaSemTocarEmNada) {
+  aceita("marcar_revisado");  // so that a backup is there to keep
+  const auto vigente = retrato(cofres);
+  ASSERT_EQ(vigente.size(), 2u);  // the vault and its backup
+  const std::string painel_antes(chamar("painel").json.vista());
+  const TEST_LimiteDoCofre limite(ler_arquivo(caminho)->size() + 100);
+  const std::string recusa = "{\"erro\":\"disco\",\"mensagem\":" +
+                             json_texto(traduzir_chave("motivo-cofre-grande")) + "}";
+  const std::string longo = json_texto(std::string(1000, 'x'));
+  const std::pair<std::string_view, std::string> edicoes[] = {
+      {"salvar_documento", "{\"documento\":{\"nome\":\"Escritura\",\"onde\":" + longo + "}}"},
+      {"salvar_dono", "{\"dono\":{\"nome\":\"Ana\"},\"desejos\":" + longo + "}"},
+      {"salvar_mensagem", "{\"mensagem\":{\"titulo\":\"Oi\",\"texto\":" + longo + "}}"},
+  };
+  for (const auto& [comando, argumentos] : edicoes) {
+    const Resposta r = chamar(comando, argumentos);
+    EXPECT_FALSE(r.aceita) << comando;
+    EXPECT_EQ(r.json, recusa) << comando;
+  }
+  EXPECT_EQ(retrato(cofres), vigente);
+  EXPECT_EQ(chamar("painel").json.vista(), painel_antes);
+  EXPECT_TRUE(aceita("abrir_cofre", "{\"id\":" + json_texto(caminho.substr(cofres.size() + 1, 16)) +
+                                        ",\"senha\":" + json_texto(senha) + "}")["inv"]["documentos"]
+                  .tamanho() == 0);
+}
+
+// Arguments longer than any real record are refused by the shell's text before they are
+// read, whatever the command. Before, 200 MiB of pasted text were read, sealed and saved.
+TEST_F(EntradasHostis, ArgumentosLongosDemaisRecusadosAntesDeLidos) {
+  const auto vigente = retrato(cofres);
+  const std::string painel_antes(chamar("painel").json.vista());
+  const std::string inicio = "{\"documento\":{\"nome\":\"Escritura\",\"onde\":\"";
+  const std::string fim = "\"}}";
+  std::string argumentos = inicio + std::string(argumentos_maximos - inicio.size() - fim.size() + 1, 'x') + fim;
+  ASSERT_EQ(argumentos.size(), argumentos_maximos + 1);
+  for (const std::string_view comando : {"salvar_documento", "trancar"}) {
+    const Resposta r = chamar(comando, argumentos);
+    EXPECT_FALSE(r.aceita) << comando;
+    EXPECT_EQ(r.json, json_texto("invalid args for command `" + std::string(comando) +
+                                 "`: longer than " + std::to_string(argumentos_maximos) + " bytes"));
+  }
+  EXPECT_EQ(retrato(cofres), vigente);
+  EXPECT_EQ(chamar("painel").json.vista(), painel_antes);
+  // One byte less is read.
+  argumentos.erase(inicio.size(), 1);
+  EXPECT_TRUE(chamar("salvar_documento", argumentos).aceita);
+}
+
+// A family copy or a page aimed at the vault folder would be taken for a vault or take the
+// place of one's companions: every command that writes one refuses the destination with
+// the reason, however the path reaches the folder, and nothing there changes. Before, a
+// copy named "<id>.tmp" was overwritten by the vault's own save in the same command and
+// answered, and one named "<id>.legado" became "<id> (2).legado", listed as a second vault.
+TEST_F(EntradasHostis, DestinoNaPastaDosCofresRecusado) {
+  aceita("marcar_revisado");  // so that a backup is there
+  const std::string id = caminho.substr(cofres.size() + 1, 16);
+  ASSERT_EQ(::mkdir((cofres + "/sub").c_str(), 0700), 0);
+  ASSERT_EQ(::symlink(cofres.c_str(), (pasta / "atalho").c_str()), 0);
+  const auto vigente = retrato(cofres);
+  const std::string painel_antes(chamar("painel").json.vista());
+  const std::string recusa = "{\"erro\":\"disco\",\"mensagem\":" +
+                             json_texto(traduzir_chave("motivo-pasta-dos-cofres")) + "}";
+  const std::string destinos[] = {
+      cofres + "/" + id + ".legado", cofres + "/" + id + ".tmp", cofres + "/" + id + ".bak",
+      cofres + "/" + id,             cofres + "/" + id + " (2).legado", cofres + "/outro.legado",
+      cofres + "/sub/../" + id + ".tmp", pasta / "atalho/" + id + ".tmp",
+      cofres + "/..",  // names no file: "arquivo (2)" in the vault folder
+  };
+  const std::pair<std::string_view, std::string_view> salvamentos[] = {
+      {"salvar_copia", "{\"destino\":"},
+      {"salvar_guia", "{\"comSenhas\":true,\"destino\":"},
+      {"salvar_cartoes", "{\"cartoes\":[],\"nomes\":[],\"destino\":"},
+  };
+  for (const auto& destino : destinos) {
+    for (const auto& [comando, inicio] : salvamentos) {
+      const Resposta r = chamar(comando, std::string(inicio) + json_texto(destino) + "}");
+      EXPECT_FALSE(r.aceita) << comando << " " << destino;
+      EXPECT_EQ(r.json, recusa) << comando << " " << destino;
+    }
+  }
+  EXPECT_EQ(retrato(cofres), vigente);
+  EXPECT_EQ(chamar("painel").json.vista(), painel_antes);
+  EXPECT_EQ(aceita("cofres")["cofres"].tamanho(), 1u);
+  // Beside the folder, not in it: written.
+  EXPECT_EQ(aceita("salvar_copia", "{\"destino\":" + json_texto(pasta / "cofres.legado") + "}").texto,
+            pasta / "cofres.legado");
 }
 
 }  // namespace
