@@ -58,6 +58,25 @@ class EntradasHostis : public Bancada {
     return nomes;
   }
 
+  // Each command that writes a file, pointed at each of `destinos`, is refused with `recusa`
+  // (the JSON of its error object).
+  template <class Destinos>
+  void cada_salvamento_recusado(const Destinos& destinos, std::string_view recusa) {
+    // Each save with its other arguments around the destination.
+    const std::pair<std::string_view, std::string_view> salvamentos[] = {
+        {"salvar_guia", "{\"comSenhas\":true,\"destino\":"},
+        {"salvar_copia", "{\"destino\":"},
+        {"salvar_cartoes", "{\"cartoes\":[],\"nomes\":[\"Ana\"],\"destino\":"},
+    };
+    for (const std::string& destino : destinos) {
+      for (const auto& [comando, inicio] : salvamentos) {
+        const Resposta r = chamar(comando, std::string(inicio) + json_texto(destino) + "}");
+        EXPECT_FALSE(r.aceita) << comando << " " << json_texto(destino);
+        EXPECT_EQ(r.json, recusa) << comando << " " << json_texto(destino);
+      }
+    }
+  }
+
   Chave chave;
   std::string caminho;
   std::string saida;
@@ -89,19 +108,7 @@ TEST_F(EntradasHostis, CaminhoComNulRecusadoSemTocarEmNada) {
   const std::string erro =
       "{\"erro\":\"disco\",\"mensagem\":" + json_texto(texto_do_sistema(EINVAL)) + "}";
   const std::string senha_json = json_texto(senha);
-  // Each save with its other arguments around the destination.
-  const std::pair<std::string_view, std::string_view> salvamentos[] = {
-      {"salvar_guia", "{\"comSenhas\":true,\"destino\":"},
-      {"salvar_copia", "{\"destino\":"},
-      {"salvar_cartoes", "{\"cartoes\":[],\"nomes\":[\"Ana\"],\"destino\":"},
-  };
-  for (const auto& destino : destinos) {
-    for (const auto& [comando, inicio] : salvamentos) {
-      const Resposta r = chamar(comando, std::string(inicio) + json_texto(destino) + "}");
-      EXPECT_FALSE(r.aceita) << comando << " " << json_texto(destino);
-      EXPECT_EQ(r.json, erro) << comando << " " << json_texto(destino);
-    }
-  }
+  cada_salvamento_recusado(destinos, erro);
   for (const auto& origem : origens) {
     const std::string o = json_texto(origem);
     EXPECT_EQ(chamar("trazer_cofre", "{\"caminho\":" + o + ",\"senha\":" + senha_json + "}").json, erro);
@@ -208,18 +215,7 @@ TEST_F(EntradasHostis, DestinoNaPastaDosCofresRecusado) {
       cofres + "/sub/../" + id + ".tmp", pasta / "atalho/" + id + ".tmp",
       cofres + "/..",  // names no file: "arquivo (2)" in the vault folder
   };
-  const std::pair<std::string_view, std::string_view> salvamentos[] = {
-      {"salvar_copia", "{\"destino\":"},
-      {"salvar_guia", "{\"comSenhas\":true,\"destino\":"},
-      {"salvar_cartoes", "{\"cartoes\":[],\"nomes\":[],\"destino\":"},
-  };
-  for (const auto& destino : destinos) {
-    for (const auto& [comando, inicio] : salvamentos) {
-      const Resposta r = chamar(comando, std::string(inicio) + json_texto(destino) + "}");
-      EXPECT_FALSE(r.aceita) << comando << " " << destino;
-      EXPECT_EQ(r.json, recusa) << comando << " " << destino;
-    }
-  }
+  cada_salvamento_recusado(destinos, recusa);
   EXPECT_EQ(retrato(cofres), vigente);
   EXPECT_EQ(chamar("painel").json.vista(), painel_antes);
   EXPECT_EQ(aceita("cofres")["cofres"].tamanho(), 1u);
