@@ -25,6 +25,14 @@ void acrescentar_filtro(GtkFileChooser* seletor, const std::string& nome,
   gtk_file_chooser_add_filter(seletor, filtro);
 }
 
+// The refusal of the first of the texts read that was refused, or null.
+template <class... Lidos>
+const Erro* primeira_recusa(const Lidos&... lidos) {
+  const Erro* erro = nullptr;
+  ((erro = erro ? erro : (lidos ? nullptr : &lidos.error())), ...);
+  return erro;
+}
+
 // True when the last component of `caminho` has an extension of its own.
 bool tem_extensao(const std::string& caminho) { return partes_do_caminho(caminho).extensao.has_value(); }
 
@@ -126,8 +134,8 @@ void dialogo_abrir(Ponte& ponte, JSCValue* pedido, WebKitScriptMessageReply* res
   const auto titulo = propriedade_texto(pedido, "titulo");
   const auto filtro = propriedade_texto(pedido, "filtro");
   const auto extensoes = lista_de_textos(pedido, "extensoes");
-  if (!titulo || !filtro || !extensoes) {
-    recusar_mensagem(resposta, jsc_value_get_context(pedido));
+  if (const Erro* erro = primeira_recusa(titulo, filtro, extensoes)) {
+    recusar_mensagem(resposta, jsc_value_get_context(pedido), *erro);
     return;
   }
 #ifdef VORLEN_AUTOMACAO
@@ -146,8 +154,8 @@ void dialogo_salvar(Ponte& ponte, JSCValue* pedido, WebKitScriptMessageReply* re
   const auto sugerido = propriedade_texto(pedido, "sugerido");
   const auto filtro = propriedade_texto(pedido, "filtro");
   const auto extensao = propriedade_texto(pedido, "extensao");
-  if (!titulo || !sugerido || !filtro || !extensao) {
-    recusar_mensagem(resposta, jsc_value_get_context(pedido));
+  if (const Erro* erro = primeira_recusa(titulo, sugerido, filtro, extensao)) {
+    recusar_mensagem(resposta, jsc_value_get_context(pedido), *erro);
     return;
   }
 #ifdef VORLEN_AUTOMACAO

@@ -1,9 +1,8 @@
 #include <sodium.h>
 
-#include <cstring>
-
 #include "comandos.h"
 #include "legado/escritor_json.h"
+#include "legado/leitor_json.h"
 #include "shell.h"
 #ifdef VORLEN_AUTOMACAO
 #include "marca.h"
@@ -11,6 +10,10 @@
 
 namespace legado::shell {
 namespace {
+
+// The shell's refusals of a text in a page message.
+constexpr std::string_view grande_demais = "message too large";
+constexpr std::string_view texto_nao_unicode = "message text is not valid Unicode";
 
 void operar_janela(GtkWindow* janela, const std::string& acao) {
   if (acao == "minimizar") {
@@ -35,33 +38,33 @@ gboolean ao_receber(WebKitUserContentManager*, JSCValue* mensagem,
   JSCContext* contexto = jsc_value_get_context(mensagem);
   const auto tipo = propriedade_texto(mensagem, "tipo");
   if (!tipo) {
-    recusar_mensagem(resposta, contexto);
+    recusar_mensagem(resposta, contexto, tipo.error());
   } else if (*tipo == "comando") {
     const auto nome = propriedade_texto(mensagem, "nome");
     if (!nome) {
-      recusar_mensagem(resposta, contexto);
+      // A name that is not valid Unicode is no name of the table.
+      if (texto_do_erro(nome.error()) == texto_nao_unicode) {
+        recusar_mensagem(resposta, contexto, Disco{"command not found: its name is not valid Unicode"});
+      } else {
+        recusar_mensagem(resposta, contexto, nome.error());
+      }
       return TRUE;
     }
     JSCValue* args = jsc_value_object_get_property(mensagem, "args");
-    // The arguments may carry passwords and cards: the engine's JSON text is copied into
-    // wiping storage and overwritten before it is freed.
-    TextoSecreto argumentos("{}");
-    if (jsc_value_is_object(args)) {
-      char* json = jsc_value_to_json(args, 0);
-      if (json) {
-        const std::size_t tamanho = std::strlen(json);
-        argumentos = std::string_view(json, tamanho);
-        sodium_memzero(json, tamanho);
-      }
-      g_free(json);
-    }
+    // The engine's JSON text of the arguments, which may carry passwords and cards, goes to
+    // the command as it is, with no copy of ours, and is overwritten before it is freed. A
+    // text past the commands' bound is refused there before anything reads it.
+    char* json = jsc_value_is_object(args) ? jsc_value_to_json(args, 0) : nullptr;
     g_object_unref(args);
+    const std::string_view argumentos = json ? std::string_view(json) : std::string_view("{}");
     const Resposta r = repassar_comando(*ponte.estado, *nome, argumentos);
+    if (json) sodium_memzero(json, argumentos.size());
+    g_free(json);
     responder(resposta, contexto, r.aceita, r.json);
   } else if (*tipo == "janela") {
     const auto acao = propriedade_texto(mensagem, "acao");
     if (!acao) {
-      recusar_mensagem(resposta, contexto);
+      recusar_mensagem(resposta, contexto, acao.error());
       return TRUE;
     }
     operar_janela(ponte.janela, *acao);
@@ -74,7 +77,7 @@ gboolean ao_receber(WebKitUserContentManager*, JSCValue* mensagem,
   } else if (*tipo == "marca") {
     const auto nome = propriedade_texto(mensagem, "nome");
     if (!nome) {
-      recusar_mensagem(resposta, contexto);
+      recusar_mensagem(resposta, contexto, nome.error());
       return TRUE;
     }
     TEST_anotar_marca(*nome);
@@ -88,10 +91,8 @@ gboolean ao_receber(WebKitUserContentManager*, JSCValue* mensagem,
   return TRUE;
 }
 
-constexpr std::string_view grande_demais = "message too large";
-
-std::unexpected<Erro> recusa_por_tamanho() {
-  return std::unexpected(Erro{ArquivoInvalido{std::string(grande_demais)}});
+std::unexpected<Erro> recusa(std::string_view texto) {
+  return std::unexpected(Erro{ArquivoInvalido{std::string(texto)}});
 }
 
 }  // namespace
@@ -99,16 +100,23 @@ std::unexpected<Erro> recusa_por_tamanho() {
 Resultado<std::string> texto_do_valor(JSCValue* valor) {
   std::string texto;
   if (!jsc_value_is_string(valor)) return texto;
-  // As bytes with their length: a NUL inside the text must not end it early ("sobre\0x"
-  // is not "sobre").
-  GBytes* bytes = jsc_value_to_string_as_bytes(valor);
-  gsize tamanho = 0;
-  const auto* dados = static_cast<const char*>(g_bytes_get_data(bytes, &tamanho));
-  const bool cabe = tamanho <= texto_maximo_de_mensagem;
-  if (dados && cabe) texto.assign(dados, tamanho);
-  g_bytes_unref(bytes);
-  if (!cabe) return recusa_por_tamanho();
-  return texto;
+  // Read through the engine's JSON text, never its UTF-8: the UTF-8 stops at the first
+  // lone surrogate ("sobre\ud800x" came out as "sobre", another name), where the JSON text
+  // keeps every code unit, a lone surrogate as an escape that the strict reader refuses.
+  // A NUL arrives escaped too, so it cannot end the text early ("sobre\0x" is not "sobre").
+  char* json = jsc_value_to_json(valor, 0);
+  const std::string_view bruto = json ? std::string_view(json) : std::string_view();
+  // Each byte of the text takes at most 6 of JSON ("\u001f"), plus the quotation marks.
+  Resultado<std::string> lido = recusa(grande_demais);
+  if (bruto.size() <= 6 * texto_maximo_de_mensagem + 2) {
+    LeitorJson leitor(bruto, false);
+    auto r = leitor.ler_texto(texto);
+    if (r) r = leitor.fim();
+    if (!json || !r) lido = recusa(texto_nao_unicode);
+    else if (texto.size() <= texto_maximo_de_mensagem) lido = std::move(texto);
+  }
+  g_free(json);
+  return lido;
 }
 
 Resultado<std::string> propriedade_texto(JSCValue* objeto, const char* nome) {
@@ -123,32 +131,33 @@ Resultado<std::vector<std::string>> lista_de_textos(JSCValue* objeto, const char
   std::vector<std::string> textos;
   if (!jsc_value_is_object(objeto)) return textos;
   JSCValue* lista = jsc_value_object_get_property(objeto, nome);
-  bool cabe = true;
+  Resultado<void> lido;
   if (jsc_value_is_array(lista)) {
     // The length the page claims, checked before any entry is read: a sparse array may
     // claim millions of entries it does not hold.
     JSCValue* tamanho = jsc_value_object_get_property(lista, "length");
     const double n = jsc_value_to_double(tamanho);
     g_object_unref(tamanho);
-    cabe = n <= lista_maxima_de_mensagem;
-    for (guint i = 0; cabe && i < n; ++i) {
+    if (!(n <= lista_maxima_de_mensagem)) lido = recusa(grande_demais);
+    for (guint i = 0; lido && i < n; ++i) {
       JSCValue* item = jsc_value_object_get_property_at_index(lista, i);
       if (jsc_value_is_string(item)) {
         auto texto = texto_do_valor(item);
         if (texto) textos.push_back(std::move(*texto));
-        else cabe = false;
+        else lido = std::unexpected(std::move(texto.error()));
       }
       g_object_unref(item);
     }
   }
   g_object_unref(lista);
-  if (!cabe) return recusa_por_tamanho();
+  if (!lido) return std::unexpected(std::move(lido.error()));
   return textos;
 }
 
-void recusar_mensagem(WebKitScriptMessageReply* resposta, JSCContext* contexto) {
+void recusar_mensagem(WebKitScriptMessageReply* resposta, JSCContext* contexto,
+                      const Erro& erro) {
   std::string texto;
-  escrever_texto_json(grande_demais, texto);
+  escrever_texto_json(texto_do_erro(erro), texto);
   responder(resposta, contexto, false, texto);
 }
 

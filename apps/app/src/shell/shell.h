@@ -43,23 +43,26 @@ void responder(WebKitScriptMessageReply* resposta, JSCContext* contexto, bool ac
 
 // Bounds of what the shell reads from a page message: far above what the page sends (a
 // title, a file name, an extension), low enough that a hostile message cannot hold the
-// window. A message with a longer text or list is refused whole (recusar_mensagem).
+// window. A message with a longer text or list is refused whole (recusar_mensagem), and so
+// is one with a text that is not valid Unicode.
 inline constexpr gsize texto_maximo_de_mensagem = 4096;  // bytes of one text
 inline constexpr double lista_maxima_de_mensagem = 32;   // entries of one list
 
-// The text of a JS string, every byte of it (NULs included), or "" when not a string;
-// `arquivo_invalido` "message too large" when it is longer than texto_maximo_de_mensagem.
+// The text of a JS string in UTF-8, every character of it (NULs included), or "" when not a
+// string; `arquivo_invalido` "message too large" when it is longer than
+// texto_maximo_de_mensagem, "message text is not valid Unicode" when it holds a lone
+// surrogate. Never a part of the text.
 [[nodiscard]] Resultado<std::string> texto_do_valor(JSCValue* valor);
 
 // The text property `nome` of a JS object, as texto_do_valor ("" when absent).
 [[nodiscard]] Resultado<std::string> propriedade_texto(JSCValue* objeto, const char* nome);
 
 // The list of texts `nome` of a JS object (entries that are not texts skipped; none when
-// absent); "message too large" when it or one of its texts is past its bound. Its length
-// is checked before any entry is read.
+// absent); "message too large" when it is past its bound, else the refusal of the first
+// text that texto_do_valor refuses. Its length is checked before any entry is read.
 [[nodiscard]] Resultado<std::vector<std::string>> lista_de_textos(JSCValue* objeto, const char* nome);
 
-// Answers a message that broke a bound: a rejection with the text "message too large".
-void recusar_mensagem(WebKitScriptMessageReply* resposta, JSCContext* contexto);
+// Answers a message refused for `erro` (one of the readers' above): a rejection with its text.
+void recusar_mensagem(WebKitScriptMessageReply* resposta, JSCContext* contexto, const Erro& erro);
 
 }  // namespace legado::shell

@@ -374,6 +374,49 @@ class JanelaReal(unittest.TestCase):
             self.assertFalse(resposta["ok"], nome)
             self.assertEqual(resposta["valor"], f"command {nome} not found")
 
+    def test_texto_com_substituto_sozinho_recusado_inteiro(self):
+        # Every text the shell reads from a message, with a lone surrogate at its start, in
+        # its middle and at its end, is refused whole: nothing runs, no dialog opens, the
+        # window stays as it was. Before, the shell cut the text at the surrogate: a
+        # "comando\ud800lixo" was a command, "trancar\ud800xyz" locked the vault,
+        # "maximizar\udc00lixo" maximised the window, a title "T\ud800" became "T".
+        # (The texts are spoilt in the page: WebDriver's JSON would not carry them.)
+        criado = self.comando("criar_cofre", {
+            "rotulo": "", "dono": {"nome": "Ana", "pais": "br"}, "senha": "uma senha bem longa"})
+        self.assertTrue(criado["ok"], criado)
+        largura = self.s.executar("return window.outerWidth")
+        enviar = """
+            const [mensagem, campo, onde] = arguments;
+            const fim = arguments[arguments.length - 1];
+            const lista = Array.isArray(mensagem[campo]);
+            const texto = lista ? mensagem[campo][0] : mensagem[campo];
+            const estragado = [
+              "\ud800" + texto, texto.slice(0, 2) + "\udc00" + texto.slice(2), texto + "\ud800",
+            ][onde];
+            mensagem[campo] = lista ? [estragado] : estragado;
+            window.webkit.messageHandlers.vorlen.postMessage(mensagem)
+              .then((v) => fim(JSON.parse(v)), (e) => fim({ falhou: String(e) }));
+        """
+        abrir = {"tipo": "abrir_arquivo", "titulo": "Escolher", "filtro": "Legado", "extensoes": ["legado"]}
+        salvar = {"tipo": "salvar_arquivo", "titulo": "Salvar", "sugerido": "guia.html",
+                  "filtro": "Página", "extensao": "html"}
+        recusa = "message text is not valid Unicode"
+        casos = [
+            ({"tipo": "comando", "nome": "sobre", "args": {}}, "tipo", recusa),
+            ({"tipo": "comando", "nome": "trancar", "args": {}}, "nome",
+             "command not found: its name is not valid Unicode"),
+            ({"tipo": "janela", "acao": "maximizar"}, "acao", recusa),
+            ({"tipo": "marca", "nome": "pronto"}, "nome", recusa),
+        ] + [(abrir, campo, recusa) for campo in ("titulo", "filtro", "extensoes")] \
+          + [(salvar, campo, recusa) for campo in ("titulo", "sugerido", "filtro", "extensao")]
+        for mensagem, campo, esperado in casos:
+            for onde in range(3):
+                self.assertEqual(self.s.executar_async(enviar, mensagem, campo, onde),
+                                 {"ok": False, "valor": esperado}, (mensagem["tipo"], campo, onde))
+        self.assertEqual(self.p.linhas(self.p.registro), [])
+        self.assertEqual(self.s.executar("return window.outerWidth"), largura)
+        self.assertTrue(self.comando("painel")["ok"])  # still open: no "trancar" ran
+
     def test_mensagens_da_concha_tem_limites(self):
         # Each message is built in the page, so that a sparse array keeps its claimed length.
         # (The web engine's own copy of a message costs time in proportion to that length,
@@ -464,6 +507,23 @@ class JanelaReal(unittest.TestCase):
         self.assertEqual(cega.returncode, 101, cega.stderr)
         self.assertEqual(cega.stderr.splitlines()[-1], "erro ao iniciar o Vorlen Devevi: cannot open display: ")
         self.assertFalse(os.path.exists(sem_tela["XDG_CONFIG_HOME"]))
+        # A lock file that is a second name of a vault ends the start with the reason,
+        # the vault untouched. (Before, the vault was emptied and the process id written in.)
+        outra = os.path.join(self.pasta, "outra")
+        outros_dados = os.path.join(outra, "Vorlen System", "Vorlen Devevi")
+        os.makedirs(os.path.join(outros_dados, "cofres"))
+        cofre = os.path.join(outros_dados, "cofres", "0123456789abcdef.legado")
+        with open(cofre, "w") as f:
+            f.write('{"formato": "vorlen-legacy"}')
+        trava = os.path.join(outros_dados, "trava")
+        os.link(cofre, trava)
+        ligada = subprocess.run([BINARIO], env=dict(env, XDG_CONFIG_HOME=outra),
+                                capture_output=True, text=True, timeout=60)
+        self.assertEqual(ligada.returncode, 101, ligada.stderr)
+        self.assertEqual(ligada.stderr.splitlines()[-1], f"erro ao iniciar o Vorlen Devevi: the lock file "
+                                                          f"{trava} is not a regular file with a single link")
+        with open(cofre) as f:
+            self.assertEqual(f.read(), '{"formato": "vorlen-legacy"}')
         # The first copy goes on working on the folder.
         criado = self.comando("criar_cofre", {
             "rotulo": "", "dono": {"nome": "Ana", "pais": "br"}, "senha": "uma senha bem longa"})
