@@ -13,8 +13,21 @@ async function enviar(mensagem) {
   throw envelope ? envelope.valor : "no reply";
 }
 
-function chamar(nome, args = {}) {
-  return enviar({ tipo: "comando", nome, args });
+// Counts the locks. A reply to a command sent before the last lock reaches nobody: it is
+// refused as `trancado`, as the program answers every vault command after a lock, so that
+// a late reply (a save that straddled the idle lock) cannot put the vault back on screen.
+let trancamentos = 0;
+
+async function chamar(nome, args = {}) {
+  const enviadaApos = trancamentos;
+  let valor;
+  try {
+    valor = await enviar({ tipo: "comando", nome, args });
+  } catch (recusa) {
+    throw enviadaApos === trancamentos ? recusa : { erro: "trancado" };
+  }
+  if (enviadaApos !== trancamentos) throw { erro: "trancado" };
+  return valor;
 }
 
 export const sobre = () => chamar("sobre");
@@ -30,7 +43,10 @@ export const abrirLegado = (caminho, cartoes, senha) =>
 export const trazerCofre = (caminho, senha) => chamar("trazer_cofre", { caminho, senha });
 export const redefinirSenha = (id, cartoes, nova) =>
   chamar("redefinir_senha", { id, cartoes, nova });
-export const trancar = () => chamar("trancar");
+export const trancar = () => {
+  trancamentos += 1;
+  return chamar("trancar");
+};
 export const marcarRevisado = () => chamar("marcar_revisado");
 export const salvarConta = (conta) => chamar("salvar_conta", { conta });
 export const apagarConta = (id) => chamar("apagar_conta", { id });

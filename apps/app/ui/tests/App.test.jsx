@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { act, fireEvent, render, screen } from "@testing-library/react";
+import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import App, { TEMPO_OCIOSO } from "../src/App.jsx";
 import { esperarPromessas, instalarPonte } from "./ponte.js";
 import { painelCom } from "./fixtures/paineis.js";
@@ -67,10 +67,10 @@ describe("theme", () => {
 });
 
 describe("idle lock", () => {
-  async function iniciarComRelogio() {
+  async function iniciarComRelogio(respostas = respostasAbertas()) {
     vi.useFakeTimers({ toFake: ["setInterval", "clearInterval", "Date"] });
     window.localStorage.setItem("idioma", "pt-BR");
-    const ponte = instalarPonte(respostasAbertas());
+    const ponte = instalarPonte(respostas);
     render(<App />);
     await act(async () => {
       for (let i = 0; i < 10; i += 1) await Promise.resolve();
@@ -97,6 +97,41 @@ describe("idle lock", () => {
     vi.setSystemTime(Date.now() + TEMPO_OCIOSO + 1000);
     await act(() => fireEvent.keyDown(window, { key: "a" }));
     expect(ponte.nomes()).toContain("trancar");
+  });
+
+  it("a save that answers after the idle lock does not bring the vault back", async () => {
+    const gmail = {
+      id: "c1", categoria: "email", servico: "Gmail da Ana", catalogo: null, login: "ana@exemplo.com",
+      senha: "senha-da-ana", acesso: "", destino: "decidir", responsavel: null, instrucoes: "",
+      custo: "", recurso_configurado: false,
+    };
+    let responderSalvar;
+    const ponte = await iniciarComRelogio({
+      ...respostasAbertas(),
+      painel: painelCom({ inv: { contas: [gmail] } }),
+      salvar_conta: () => new Promise((responder) => { responderSalvar = responder; }),
+    });
+    fireEvent.click(document.querySelector('.rail [data-tela="contas"]'));
+    fireEvent.click(screen.getAllByRole("button", { name: "Editar" })[0]);
+    fireEvent.click(within(screen.getByRole("dialog")).getByRole("button", { name: "Salvar" }));
+    await act(() => Promise.resolve());
+    expect(ponte.nomes()).toContain("salvar_conta");
+
+    await passar(TEMPO_OCIOSO + 15000);
+    expect(ponte.nomes()).toContain("trancar");
+    expect(document.querySelector(".body.sem-rail")).not.toBeNull();
+
+    // The back end answers the save, which it ran before the lock, with its dashboard.
+    await act(async () => {
+      responderSalvar(painelCom({ inv: { contas: [gmail] } }));
+      for (let i = 0; i < 10; i += 1) await Promise.resolve();
+    });
+    expect(document.querySelector(".body.sem-rail")).not.toBeNull();
+    expect(document.querySelector(".rail")).toBeNull();
+    expect(screen.queryByRole("dialog")).toBeNull();
+    for (const texto of ["Gmail da Ana", "ana@exemplo.com", "senha-da-ana", "Legado de Ana"]) {
+      expect(document.body.textContent).not.toContain(texto);
+    }
   });
 
   it("the lock button locks at once", async () => {
