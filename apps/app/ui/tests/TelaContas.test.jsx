@@ -235,3 +235,51 @@ describe("accounts list", () => {
     expect(screen.getByText("Transformar em memorial").className).toBe("chip brand");
   });
 });
+
+describe("focus when the editor closes", () => {
+  it("goes back to the button that opened it, and to the add button once its row is deleted", async () => {
+    const c1 = conta({ id: "c1" });
+    const c2 = conta({ id: "c2", servico: "Banco" });
+    let contas = [c1, c2];
+    const responder = (novas) => {
+      contas = novas;
+      return painelCom({ inv: { contas, pessoas: [bia] } });
+    };
+    instalarPonte({
+      salvar_conta: ({ conta: c }) =>
+        responder(c.id === "" ? [...contas, { ...c, id: "c9" }] : contas.map((x) => (x.id === c.id ? c : x))),
+      apagar_conta: ({ id }) => responder(contas.filter((x) => x.id !== id)),
+    });
+    abrir(contas);
+    const editar = (id) => within(document.querySelector(`[data-id="${id}"]`)).getByRole("button", { name: "Editar" });
+    // A click focuses the button it lands on, as in the window.
+    const clicar = (b) => {
+      b.focus();
+      fireEvent.click(b);
+    };
+
+    for (const fechar of ["Cancelar", "Fechar"]) {
+      clicar(editar("c2"));
+      fireEvent.click(botao(fechar, dialogo()));
+      expect(document.activeElement).toBe(editar("c2"));
+    }
+    clicar(editar("c1"));
+    mudar("Login, e-mail ou número da conta", "ana@outro.com");
+    fireEvent.click(botao("Salvar", dialogo()));
+    await assentar();
+    expect(document.activeElement).toBe(editar("c1"));
+
+    clicar(botao("Anotar uma conta"));
+    mudar("Nome do serviço", "Nova");
+    fireEvent.click(botao("Salvar", dialogo()));
+    await assentar();
+    expect(screen.getByText("Nova")).toBeTruthy();
+    expect(document.activeElement).toBe(botao("Anotar uma conta"));
+
+    clicar(editar("c2"));
+    fireEvent.click(botao("Apagar", dialogo()));
+    await assentar();
+    expect(document.querySelector('[data-id="c2"]')).toBeNull();
+    expect(document.activeElement).toBe(botao("Anotar uma conta"));
+  });
+});
