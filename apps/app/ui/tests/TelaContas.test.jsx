@@ -155,7 +155,7 @@ describe("account editor", () => {
     expect(within(dialogo()).getByRole("alert").textContent).toContain("só para leitura");
   });
 
-  it("the password field is masked until shown, and the help follows the category", () => {
+  it("the password field is masked until shown; each help line describes its field and follows the category", () => {
     instalarPonte({});
     abrir([]);
     fireEvent.click(botao("Anotar uma conta"));
@@ -164,8 +164,13 @@ describe("account editor", () => {
     expect(campo("Senha, ou onde ela está").type).toBe("text");
     expect(ajudaDaSenha("cripto")).toBe("ajuda-senha-cripto");
     expect(ajudaDaSenha("assinatura")).toBe("ajuda-senha");
+    const descricao = (rotulo) => document.getElementById(campo(rotulo).getAttribute("aria-describedby"))?.textContent;
+    expect(descricao("Serviço conhecido (opcional)")).toBe("Traz o recurso oficial de legado do serviço.");
+    expect(descricao("Senha, ou onde ela está")).toMatch(/^Pode ser a senha/);
+    expect(descricao("Como passar da verificação em duas etapas")).toMatch(/^Qual celular recebe o código/);
+    expect(descricao("Nome do serviço")).toBeUndefined();
     mudar("Tipo", "cripto");
-    expect(within(dialogo()).getByText(/frase de recuperação/)).toBeTruthy();
+    expect(descricao("Senha, ou onde ela está")).toMatch(/^A frase de recuperação/);
   });
 });
 
@@ -176,6 +181,7 @@ describe("accounts list", () => {
     });
     abrir([conta({ id: "c1" }), conta({ id: "c2", categoria: "banco", servico: "Banco" }), conta({ id: "c3" })]);
     expect([...document.querySelectorAll(".filtro")].map((b) => b.textContent)).toEqual(["Todas", "E-mail", "Banco e cartão"]);
+    expect(within(screen.getByRole("group", { name: "Tipo" })).getAllByRole("button")).toHaveLength(3);
 
     fireEvent.click(botao("Banco e cartão"));
     expect(botao("Banco e cartão").getAttribute("aria-pressed")).toBe("true");

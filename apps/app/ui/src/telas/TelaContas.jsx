@@ -61,7 +61,7 @@ export default function TelaContas({ painel, servicos, onPainel }) {
         lead={textoDaTela("con-lead")}
       />
 
-      <div className="filtros" role="group">
+      <div className="filtros" role="group" aria-label={textoDaTela("con-tipo")}>
         {[TODAS, ...categoriasEmUso(inv.contas)].map((cat) => (
           <button
             key={cat}
