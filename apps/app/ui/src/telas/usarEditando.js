@@ -11,7 +11,7 @@ function idDepois(editado, antes, depois) {
 // The edit button of the row that shows record `id`, when that row is drawn. Rows carry
 // their record's id in `data-id`; the edit button is the first button of its row.
 function botaoDaLinha(id) {
-  for (const linha of document.querySelectorAll(".registro[data-id]")) {
+  for (const linha of document.querySelectorAll("[data-id]")) {
     if (linha.dataset.id === id) return linha.querySelector("button");
   }
   return null;
