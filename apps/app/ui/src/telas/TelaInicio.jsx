@@ -151,7 +151,7 @@ export default function TelaInicio({ painel, ir, onPainel }) {
           {passos(painel).map((p, i) => (
             <li key={p.chave}>
               <button type="button" className={p.feito ? "passo feito" : "passo"} onClick={() => ir(p.tela)}>
-                {/* The check is a picture only; a reader hears the step is done, as "100% done". */}
+                {/* A screen reader hears a done step as "100% done": the check alone says nothing. */}
                 <span className="passo-marca">
                   {p.feito ? (
                     <Icone icone={Check} tamanho={16} traco={3} rotulo={textoDaTela("ini-pronto", { n: 100 })} />
