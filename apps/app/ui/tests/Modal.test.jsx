@@ -1,3 +1,4 @@
+import { useState } from "react";
 import { describe, expect, it, vi } from "vitest";
 import { fireEvent, render, screen } from "@testing-library/react";
 import Modal from "../src/componentes/Modal.jsx";
@@ -46,5 +47,86 @@ describe("Modal", () => {
     expect(document.activeElement).toBe(screen.getByRole("button", { name: "Fechar" }));
     fireEvent.keyDown(document.activeElement, { key: "Unidentified", code: "Tab", shiftKey: true });
     expect(document.activeElement).toBe(ok);
+  });
+
+  it("gives focus back to the button that opened it, however it closes", () => {
+    aplicarIdioma("pt-BR", false);
+    function Tela() {
+      const [aberto, setAberto] = useState(false);
+      const fechar = () => setAberto(false);
+      return (
+        <>
+          <button type="button" onClick={() => setAberto(true)}>
+            abrir
+          </button>
+          {aberto && (
+            <Modal titulo="Editor" onFechar={fechar} rodape={<button type="button" onClick={fechar}>cancelar</button>}>
+              <input aria-label="nome" autoFocus />
+            </Modal>
+          )}
+        </>
+      );
+    }
+    render(<Tela />);
+    const abrir = screen.getByRole("button", { name: "abrir" });
+    for (const fecharPor of ["cancelar", "Fechar"]) {
+      abrir.focus();
+      fireEvent.click(abrir);
+      expect(document.activeElement).toBe(screen.getByLabelText("nome"));
+      fireEvent.click(screen.getByRole("button", { name: fecharPor }));
+      expect(screen.queryByRole("dialog")).toBeNull();
+      expect(document.activeElement).toBe(abrir);
+    }
+  });
+
+  it("sends focus to its fallback when the opener has gone, and keeps a focus the closing placed", () => {
+    aplicarIdioma("pt-BR", false);
+    function Tela() {
+      const [linha, setLinha] = useState(true);
+      const [aberto, setAberto] = useState(false);
+      const [novos, setNovos] = useState(false);
+      return (
+        <>
+          {linha && (
+            <button type="button" onClick={() => setAberto(true)}>
+              editar
+            </button>
+          )}
+          <button type="button" id="anotar">
+            anotar
+          </button>
+          {novos && <input aria-label="cartões" autoFocus />}
+          {aberto && (
+            <Modal
+              titulo="Editor"
+              onFechar={() => setAberto(false)}
+              reserva={() => document.getElementById("anotar")}
+              rodape={
+                <>
+                  <button type="button" onClick={() => (setLinha(false), setAberto(false))}>
+                    apagar
+                  </button>
+                  <button type="button" onClick={() => (setNovos(true), setAberto(false))}>
+                    fazer
+                  </button>
+                </>
+              }
+            >
+              <input aria-label="nome" autoFocus />
+            </Modal>
+          )}
+        </>
+      );
+    }
+    render(<Tela />);
+    const editar = screen.getByRole("button", { name: "editar" });
+    editar.focus();
+    fireEvent.click(editar);
+    fireEvent.click(screen.getByRole("button", { name: "fazer" }));
+    expect(document.activeElement).toBe(screen.getByLabelText("cartões"));
+    editar.focus();
+    fireEvent.click(editar);
+    fireEvent.click(screen.getByRole("button", { name: "apagar" }));
+    expect(document.activeElement).toBe(screen.getByRole("button", { name: "anotar" }));
   });
 });

@@ -31,6 +31,8 @@ describe("owner", () => {
   it("saves name and country with the wishes unchanged, and takes the returned panel", async () => {
     const devolvido = painelCom({ inv: { dono: { nome: "Ana S.", pais: "pt" } } });
     const { ponte, onPainel } = desenhar({ salvar_dono: devolvido });
+    const ajuda = document.getElementById(campo("Onde você mora").getAttribute("aria-describedby"));
+    expect(ajuda.textContent).toBe("Decide os primeiros passos que o guia mostra à família.");
     expect(screen.getByRole("heading", { level: 1 }).textContent).toBe("Casa: Rio/Sul");
     expect(campo("Seu nome").value).toBe("Ana Souza");
     escrever(campo("Seu nome"), "  Ana S.  ");
@@ -104,8 +106,12 @@ describe("password change", () => {
 });
 
 describe("delete dialog", () => {
+  const botaoApagar = () => screen.getByRole("button", { name: "Apagar este cofre deste computador" });
+
+  // A click focuses the button it lands on, as in the window.
   function abrir() {
-    fireEvent.click(screen.getByRole("button", { name: "Apagar este cofre deste computador" }));
+    botaoApagar().focus();
+    fireEvent.click(botaoApagar());
     return screen.getByRole("dialog");
   }
 
@@ -129,6 +135,8 @@ describe("delete dialog", () => {
     expect(within(dialogo).getByLabelText("Sua senha").value).toBe("quase certa");
     expect(ponte.args("apagar_cofre")).toEqual([{ senha: "quase certa" }]);
     expect(onApagado).not.toHaveBeenCalled();
+    fireEvent.click(within(dialogo).getByRole("button", { name: "Cancelar" }));
+    expect(document.activeElement).toBe(botaoApagar());
   });
 
   it("the right password hands over to the entrance", async () => {

@@ -155,7 +155,7 @@ describe("account editor", () => {
     expect(within(dialogo()).getByRole("alert").textContent).toContain("só para leitura");
   });
 
-  it("the password field is masked until shown, and the help follows the category", () => {
+  it("the password field is masked until shown; each help line describes its field and follows the category", () => {
     instalarPonte({});
     abrir([]);
     fireEvent.click(botao("Anotar uma conta"));
@@ -164,8 +164,13 @@ describe("account editor", () => {
     expect(campo("Senha, ou onde ela está").type).toBe("text");
     expect(ajudaDaSenha("cripto")).toBe("ajuda-senha-cripto");
     expect(ajudaDaSenha("assinatura")).toBe("ajuda-senha");
+    const descricao = (rotulo) => document.getElementById(campo(rotulo).getAttribute("aria-describedby"))?.textContent;
+    expect(descricao("Serviço conhecido (opcional)")).toBe("Traz o recurso oficial de legado do serviço.");
+    expect(descricao("Senha, ou onde ela está")).toMatch(/^Pode ser a senha/);
+    expect(descricao("Como passar da verificação em duas etapas")).toMatch(/^Qual celular recebe o código/);
+    expect(descricao("Nome do serviço")).toBeUndefined();
     mudar("Tipo", "cripto");
-    expect(within(dialogo()).getByText(/frase de recuperação/)).toBeTruthy();
+    expect(descricao("Senha, ou onde ela está")).toMatch(/^A frase de recuperação/);
   });
 });
 
@@ -176,6 +181,7 @@ describe("accounts list", () => {
     });
     abrir([conta({ id: "c1" }), conta({ id: "c2", categoria: "banco", servico: "Banco" }), conta({ id: "c3" })]);
     expect([...document.querySelectorAll(".filtro")].map((b) => b.textContent)).toEqual(["Todas", "E-mail", "Banco e cartão"]);
+    expect(within(screen.getByRole("group", { name: "Tipo" })).getAllByRole("button")).toHaveLength(3);
 
     fireEvent.click(botao("Banco e cartão"));
     expect(botao("Banco e cartão").getAttribute("aria-pressed")).toBe("true");
@@ -233,5 +239,53 @@ describe("accounts list", () => {
     expect(screen.getByRole("note")).toBeTruthy();
     expect(botao("mostrar")).toBeTruthy();
     expect(screen.getByText("Transformar em memorial").className).toBe("chip brand");
+  });
+});
+
+describe("focus when the editor closes", () => {
+  it("goes back to the button that opened it, and to the add button once its row is deleted", async () => {
+    const c1 = conta({ id: "c1" });
+    const c2 = conta({ id: "c2", servico: "Banco" });
+    let contas = [c1, c2];
+    const responder = (novas) => {
+      contas = novas;
+      return painelCom({ inv: { contas, pessoas: [bia] } });
+    };
+    instalarPonte({
+      salvar_conta: ({ conta: c }) =>
+        responder(c.id === "" ? [...contas, { ...c, id: "c9" }] : contas.map((x) => (x.id === c.id ? c : x))),
+      apagar_conta: ({ id }) => responder(contas.filter((x) => x.id !== id)),
+    });
+    abrir(contas);
+    const editar = (id) => within(document.querySelector(`[data-id="${id}"]`)).getByRole("button", { name: "Editar" });
+    // A click focuses the button it lands on, as in the window.
+    const clicar = (b) => {
+      b.focus();
+      fireEvent.click(b);
+    };
+
+    for (const fechar of ["Cancelar", "Fechar"]) {
+      clicar(editar("c2"));
+      fireEvent.click(botao(fechar, dialogo()));
+      expect(document.activeElement).toBe(editar("c2"));
+    }
+    clicar(editar("c1"));
+    mudar("Login, e-mail ou número da conta", "ana@outro.com");
+    fireEvent.click(botao("Salvar", dialogo()));
+    await assentar();
+    expect(document.activeElement).toBe(editar("c1"));
+
+    clicar(botao("Anotar uma conta"));
+    mudar("Nome do serviço", "Nova");
+    fireEvent.click(botao("Salvar", dialogo()));
+    await assentar();
+    expect(screen.getByText("Nova")).toBeTruthy();
+    expect(document.activeElement).toBe(botao("Anotar uma conta"));
+
+    clicar(editar("c2"));
+    fireEvent.click(botao("Apagar", dialogo()));
+    await assentar();
+    expect(document.querySelector('[data-id="c2"]')).toBeNull();
+    expect(document.activeElement).toBe(botao("Anotar uma conta"));
   });
 });

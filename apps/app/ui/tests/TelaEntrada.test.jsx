@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
-import { act, fireEvent, render, screen } from "@testing-library/react";
+import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import TelaEntrada from "../src/telas/TelaEntrada.jsx";
 import { aplicarIdioma } from "../src/textos.js";
 import { esperarPromessas, instalarPonte } from "./ponte.js";
@@ -72,6 +72,38 @@ describe("vault list and modes", () => {
     expect(screen.getByLabelText("Nome do cofre (aparece sem a senha)").value).toBe("Casa nova");
     expect(screen.getByLabelText("Senha (10+ caracteres)").value).toBe("");
     expect(screen.getByLabelText("Repita a senha").value).toBe("");
+  });
+
+  it("every way into a mode puts focus on the mode's first control, not on the page", async () => {
+    await montar();
+    expect(document.activeElement).toBe(screen.getByLabelText("Senha"));
+    // Family and bring-in share one form: the second arrival must focus as well.
+    const chegadas = [
+      ["Abrir um legado (família)", () => botao("Escolher o arquivo .legado")],
+      ["Trazer de outro computador", () => botao("Escolher o arquivo .legado")],
+      ["Criar um cofre", () => screen.getByLabelText("Seu nome completo")],
+      ["Meus cofres", () => screen.getByLabelText("Senha")],
+      ["Esqueci a senha", () => screen.getByRole("textbox", { name: "Cartão 1" })],
+    ];
+    for (const [caminho, primeiro] of chegadas) {
+      botao(caminho).focus();
+      await ir(caminho);
+      expect(document.activeElement).toBe(primeiro());
+    }
+  });
+
+  it("the help lines describe their fields, and the family's cards are one group described by its help", async () => {
+    await montar();
+    const descricao = (el) => document.getElementById(el.getAttribute("aria-describedby"))?.textContent;
+    await ir("Criar um cofre");
+    expect(descricao(screen.getByLabelText("Onde você mora"))).toBe("Decide os primeiros passos que o guia mostra à família.");
+    expect(descricao(screen.getByLabelText("Nome do cofre (aparece sem a senha)"))).toBe("Não coloque nada secreto aqui.");
+    await ir("Abrir um legado (família)");
+    const grupo = screen.getByRole("group", {
+      name: "Cartões dos guardiões",
+      description: "Pode digitar com ou sem os tracinhos. O app confere cada cartão.",
+    });
+    expect(within(grupo).getAllByRole("textbox").map((c) => c.getAttribute("aria-label"))).toEqual(["Cartão 1", "Cartão 2"]);
   });
 });
 
@@ -163,7 +195,7 @@ describe("submitting", () => {
     expect(botao("Escolher o arquivo .legado")).toBeTruthy();
   });
 
-  it("Enter opens only when enabled, and a wrong password empties the field", async () => {
+  it("Enter opens only when enabled; a wrong password empties the field, which takes focus again", async () => {
     const { ponte } = await montar({ abrir_cofre: () => Promise.reject({ erro: "senha_errada" }) });
     fireEvent.keyDown(screen.getByLabelText("Senha"), { key: "Enter" });
     expect(ponte.nomes()).not.toContain("abrir_cofre");
@@ -173,6 +205,13 @@ describe("submitting", () => {
     expect(ponte.args("abrir_cofre")).toEqual([{ id: "aaaaaaaaaaaaaaaa", senha: "errada" }]);
     expect(screen.getByRole("alert").textContent).toContain("Senha errada");
     expect(screen.getByLabelText("Senha").value).toBe("");
+    digitar("Senha", "outra errada");
+    botao("Abrir").focus();
+    fireEvent.click(botao("Abrir"));
+    await act(() => esperarPromessas());
+    expect(ponte.args("abrir_cofre")).toHaveLength(2);
+    expect(screen.getByLabelText("Senha").value).toBe("");
+    expect(document.activeElement).toBe(screen.getByLabelText("Senha"));
   });
 
   it("forgot mode leads with the kit's threshold and id and sends the cards and the new password", async () => {

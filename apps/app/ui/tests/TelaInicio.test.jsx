@@ -82,6 +82,10 @@ describe("home", () => {
     expect(passos[0].querySelector(".feito")).toBeNull();
     expect(passos[2].querySelector(".feito")).not.toBeNull();
     expect(passos[3].querySelector(".feito")).toBeNull();
+    // A done step says so in words, not only by its check mark; an undone one by its number.
+    expect(screen.getAllByRole("img", { name: "100% pronto" })).toHaveLength(1);
+    expect(within(passos[2]).getByRole("button", { name: /^100% pronto ?Liste quem chamar/ })).toBeTruthy();
+    expect(within(passos[0]).getByRole("button", { name: /^1 ?Anote as contas/ })).toBeTruthy();
     const contagens = [...document.querySelectorAll(".contagem")].map((c) => c.textContent);
     expect(contagens).toEqual(["2contas", "0documentos", "2pessoas", "1guardião"]);
   });

@@ -40,8 +40,12 @@ const selecaoDe = (rotulo) => within(dialogo()).getByLabelText(rotulo);
 const campoSenha = () => within(dialogo()).getByLabelText("Sua senha (para confirmar)");
 const botaoFazer = () => within(dialogo()).getByRole("button", { name: "Fazer os cartões" });
 
+const botaoDoDialogo = () => screen.getByRole("button", { name: /Montar o kit|Fazer um kit novo/ });
+
+// A click focuses the button it lands on, as in the window.
 function abrirDialogo() {
-  fireEvent.click(screen.getByRole("button", { name: /Montar o kit|Fazer um kit novo/ }));
+  botaoDoDialogo().focus();
+  fireEvent.click(botaoDoDialogo());
 }
 
 async function fazerKit(senha = "senha longa o bastante") {
@@ -119,6 +123,7 @@ describe("new-kit dialog", () => {
     expect(screen.getAllByRole("alert")).toHaveLength(1);
     fireEvent.click(within(dialogo()).getByRole("button", { name: "Cancelar" }));
     expect(screen.queryByRole("alert")).toBeNull();
+    expect(document.activeElement).toBe(botaoDoDialogo());
   });
 
   it("Enter submits once while the command is in flight", async () => {

@@ -18,8 +18,9 @@ const linha = (nome) => screen.getByRole("button", { name: new RegExp(`^${nome}`
 describe("resources", () => {
   it("opens on google, one entry at a time, a click on the open one closes it", () => {
     abrir();
-    expect(screen.queryByRole("note")).toBeNull();
     expect(linha("Google").getAttribute("aria-expanded")).toBe("true");
+    // The open service's note, in a muted line; a service without one shows none.
+    expect(screen.getByText("Entrar na conta recomeça o prazo.").className).toBe("nota");
     expect(screen.getByText("Em vida")).toBeTruthy();
     expect(screen.getAllByRole("list")[1].tagName).toBe("OL");
     fireEvent.click(linha("Instagram"));
@@ -28,6 +29,7 @@ describe("resources", () => {
     expect(within(linha("Instagram")).getByText("Só pela família").className).toBe("chip");
     expect(screen.queryByText("Em vida")).toBeNull();
     expect(screen.queryByRole("button", { name: "Configurar" })).toBeNull();
+    expect(document.querySelector(".nota")).toBeNull();
     fireEvent.click(linha("Instagram"));
     expect(screen.queryAllByRole("button", { expanded: true })).toHaveLength(0);
   });

@@ -36,6 +36,8 @@ describe("documents", () => {
     ]);
     expect(sugestoes()).not.toContain("+ Apólice de seguro de vida");
     expect(sugestoes()).toHaveLength(7);
+    // The suggestion that opened the editor is gone: focus goes to the saved row.
+    expect(document.activeElement).toBe(botao("Editar"));
 
     fireEvent.click(botao("Editar"));
     mudar("Documento ou bem", "Apólice de seguro de vida (Porto)");

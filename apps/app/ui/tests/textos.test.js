@@ -1,5 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { existsSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
 import {
   aplicarIdioma,
   escolherIdioma,
@@ -22,8 +24,9 @@ function comNavegador(lingua, fn) {
   }
 }
 
-const temIdioma = (codigo) =>
-  existsSync(new URL(`../locales/${codigo}/legado-telas.ftl`, import.meta.url));
+// A file path: under Vitest `new URL(..., import.meta.url)` is a web address, which no file matches.
+const LOCALES = join(dirname(fileURLToPath(import.meta.url)), "..", "locales");
+const temIdioma = (codigo) => existsSync(join(LOCALES, codigo, "legado-telas.ftl"));
 
 describe("escolherIdioma", () => {
   it.each([

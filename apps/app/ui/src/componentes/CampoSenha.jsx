@@ -4,13 +4,23 @@ import { textoDaTela } from "../textos.js";
 import Icone from "./Icone.jsx";
 
 // A password input with a show/hide button. Shown text is monospace so that look-alike
-// characters can be told apart.
-export default function CampoSenha({ id, value, onChange, autoFocus, onEnter, placeholder }) {
+// characters can be told apart. `ref` and the description reach the input.
+export default function CampoSenha({
+  id,
+  value,
+  onChange,
+  autoFocus,
+  onEnter,
+  placeholder,
+  ref,
+  "aria-describedby": descricao,
+}) {
   const [visivel, setVisivel] = useState(false);
   const rotulo = textoDaTela(visivel ? "esconder" : "mostrar");
   return (
     <div className="senha-campo">
       <input
+        ref={ref}
         id={id}
         type={visivel ? "text" : "password"}
         className={visivel ? "segredo" : undefined}
@@ -24,6 +34,7 @@ export default function CampoSenha({ id, value, onChange, autoFocus, onEnter, pl
         }}
         autoFocus={autoFocus}
         placeholder={placeholder}
+        aria-describedby={descricao}
         autoComplete="off"
         autoCorrect="off"
         autoCapitalize="off"

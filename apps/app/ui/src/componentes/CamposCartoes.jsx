@@ -3,8 +3,9 @@ import { textoDaTela } from "../textos.js";
 import Icone from "./Icone.jsx";
 
 // One input per guardian card, and a button that adds one more. The values keep exactly
-// what was typed; only the style sheet shows them in upper case.
-export default function CamposCartoes({ cartoes, onChange }) {
+// what was typed; only the style sheet shows them in upper case. `autoFocus` focuses the
+// first card.
+export default function CamposCartoes({ cartoes, onChange, autoFocus = false }) {
   const mudar = (i, valor) => onChange(cartoes.map((c, j) => (j === i ? valor : c)));
   return (
     <div className="cartoes-campos">
@@ -17,6 +18,7 @@ export default function CamposCartoes({ cartoes, onChange }) {
           aria-label={textoDaTela("cartao-n", { n: i + 1 })}
           placeholder={textoDaTela("cartao-n-dica", { n: i + 1 })}
           onChange={(e) => mudar(i, e.target.value)}
+          autoFocus={autoFocus && i === 0}
           autoComplete="off"
           autoCorrect="off"
           autoCapitalize="off"

@@ -1,4 +1,4 @@
-import { useEffect, useRef } from "react";
+import { useEffect, useRef, useState } from "react";
 import { X } from "lucide-react";
 import { textoDaTela } from "../textos.js";
 import Icone from "./Icone.jsx";
@@ -11,26 +11,42 @@ function ehTab(e) {
   return e.key === "Tab" || e.code === "Tab";
 }
 
+// Focus is lost when it sits on nothing, or on an element that has left the page (the
+// dialog's own button that closed it).
+function focoPerdido() {
+  const ativo = document.activeElement;
+  return !ativo || ativo === document.body || !ativo.isConnected;
+}
+
 // A dialog over the whole window. It closes only by its close button or a click whose press
 // and release are both on the overlay: a text selection dragged out of the card, or Escape,
-// must never throw away what was typed. Tab stays inside the card.
-export default function Modal({ titulo, sub, icone, onFechar, rodape, largo = false, children }) {
+// must never throw away what was typed. Tab stays inside the card. On closing, focus goes
+// back to the element that had it when the dialog opened, or, when that element is gone (its
+// row deleted), to what `reserva` gives; it is never taken from wherever the closing itself
+// put it (the cards a new kit shows, the entrance after a deletion).
+export default function Modal({ titulo, sub, icone, onFechar, rodape, largo = false, reserva, children }) {
   const cartao = useRef(null);
   const pressionouFora = useRef(false);
+  // Read while the dialog is first drawn: once its effects run, autoFocus has already moved
+  // focus inside it.
+  const [abridor] = useState(() => document.activeElement);
+  const ultimaReserva = useRef(reserva);
+  useEffect(() => {
+    ultimaReserva.current = reserva;
+  });
 
   useEffect(() => {
-    const anterior = document.activeElement;
     const no = cartao.current;
     if (no && !no.contains(document.activeElement)) {
       const primeiro = no.querySelector("[autofocus]") ?? no.querySelector(FOCAVEIS);
       (primeiro ?? no).focus();
     }
     return () => {
-      if (anterior && typeof anterior.focus === "function" && document.contains(anterior)) {
-        anterior.focus();
-      }
+      if (!focoPerdido()) return;
+      if (abridor && abridor !== document.body && abridor.isConnected) abridor.focus();
+      if (focoPerdido()) ultimaReserva.current?.()?.focus();
     };
-  }, []);
+  }, [abridor]);
 
   function teclado(e) {
     if (e.key === "Escape") {

@@ -48,7 +48,7 @@ function nomeCurto(nome) {
   return corte === -1 ? nome : nome.slice(0, corte);
 }
 
-export default function EditorConta({ conta, painel, servicos, onFechar, onPainel }) {
+export default function EditorConta({ conta, painel, servicos, onFechar, onPainel, reserva }) {
   const [c, setC] = useState(conta);
   const edicao = usarEdicao({ salvar: comandos.salvarConta, apagar: comandos.apagarConta, aoPainel: onPainel });
   const mudar = (campo) => (valor) => setC((atual) => ({ ...atual, [campo]: valor }));
@@ -78,6 +78,7 @@ export default function EditorConta({ conta, painel, servicos, onFechar, onPaine
       sub={textoDaTela("con-nova-sub")}
       icone={KeyRound}
       onFechar={onFechar}
+      reserva={reserva}
       rodape={
         <RodapeEditor
           id={conta.id}

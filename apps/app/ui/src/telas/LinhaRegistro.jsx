@@ -4,11 +4,12 @@ import Icone from "../componentes/Icone.jsx";
 import "./registros.css";
 
 // One record in a screen's list: icon, name, a small line, an optional chip and, for the
-// owner, the edit button. `children` go under the small line (an account's details, a
-// message's text).
-export default function LinhaRegistro({ icone, aviso = false, titulo, sub, chip, onEditar, children }) {
+// owner, the edit button, which comes first among the row's buttons. `children` go under
+// the small line (an account's details, a message's text). The row carries the record's
+// `id` in `data-id`, where focus finds a saved record again.
+export default function LinhaRegistro({ id, icone, aviso = false, titulo, sub, chip, onEditar, children }) {
   return (
-    <li className="registro">
+    <li className="registro" data-id={id}>
       <span className={aviso ? "ladrilho registro-icone aviso" : "ladrilho registro-icone"}>
         <Icone icone={icone} tamanho={17} />
       </span>

@@ -99,7 +99,6 @@ export default function TelaAjustes({ painel, paises, onPainel, onApagado }) {
             <select
               id="aj-pais"
               value={dono.pais}
-              aria-describedby="aj-pais-ajuda"
               onChange={(e) => setDono({ ...dono, pais: e.target.value })}
             >
               {paises.map(([codigo, nome]) => (

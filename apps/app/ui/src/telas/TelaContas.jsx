@@ -18,7 +18,7 @@ function categoriasEmUso(contas) {
 }
 
 export default function TelaContas({ painel, servicos, onPainel }) {
-  const editor = usarEditando(onPainel);
+  const editor = usarEditando({ painel, onPainel, lista: "contas" });
   const [mostradas, setMostradas] = useState(() => new Set());
   const [filtro, setFiltro] = useState(TODAS);
   const { inv, leitura } = painel;
@@ -61,7 +61,7 @@ export default function TelaContas({ painel, servicos, onPainel }) {
         lead={textoDaTela("con-lead")}
       />
 
-      <div className="filtros" role="group">
+      <div className="filtros" role="group" aria-label={textoDaTela("con-tipo")}>
         {[TODAS, ...categoriasEmUso(inv.contas)].map((cat) => (
           <button
             key={cat}
@@ -82,6 +82,7 @@ export default function TelaContas({ painel, servicos, onPainel }) {
           {visiveis.map((conta, i) => (
             <LinhaRegistro
               key={`${conta.id}-${i}`}
+              id={conta.id}
               icone={conta.destino === "decidir" ? TriangleAlert : KeyRound}
               aviso={conta.destino === "decidir"}
               titulo={isolado(conta.servico)}
@@ -96,7 +97,9 @@ export default function TelaContas({ painel, servicos, onPainel }) {
       )}
 
       {!leitura && (
-        <BotaoAnotar onClick={() => editor.abrir(CONTA_NOVA)}>{textoDaTela("con-anotar")}</BotaoAnotar>
+        <BotaoAnotar ref={editor.anotar} onClick={() => editor.abrir(CONTA_NOVA)}>
+          {textoDaTela("con-anotar")}
+        </BotaoAnotar>
       )}
 
       {editor.editando && (
@@ -105,6 +108,7 @@ export default function TelaContas({ painel, servicos, onPainel }) {
           painel={painel}
           servicos={servicos}
           onFechar={editor.fechar}
+          reserva={editor.reserva}
           onPainel={editor.aoPainel}
         />
       )}

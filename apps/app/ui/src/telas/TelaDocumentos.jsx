@@ -18,7 +18,7 @@ const SUGESTOES = [1, 2, 3, 4, 5, 6, 7, 8];
 const novoDocumento = (nome = "") => ({ id: "", nome, onde: "", notas: "" });
 
 export default function TelaDocumentos({ painel, onPainel }) {
-  const editor = usarEditando(onPainel);
+  const editor = usarEditando({ painel, onPainel, lista: "documentos" });
   const { inv, leitura } = painel;
   const nomes = new Set(inv.documentos.map((d) => d.nome));
   const sugestoes = SUGESTOES.map((n) => textoDaTela(`doc-sugestao-${n}`)).filter((s) => !nomes.has(s));
@@ -39,6 +39,7 @@ export default function TelaDocumentos({ painel, onPainel }) {
           {inv.documentos.map((d, i) => (
             <LinhaRegistro
               key={`${d.id}-${i}`}
+              id={d.id}
               icone={FileText}
               titulo={isolado(d.nome)}
               sub={juntar([d.onde, d.notas])}
@@ -50,7 +51,9 @@ export default function TelaDocumentos({ painel, onPainel }) {
 
       {!leitura && (
         <>
-          <BotaoAnotar onClick={() => editor.abrir(novoDocumento())}>{textoDaTela("doc-anotar")}</BotaoAnotar>
+          <BotaoAnotar ref={editor.anotar} onClick={() => editor.abrir(novoDocumento())}>
+            {textoDaTela("doc-anotar")}
+          </BotaoAnotar>
           {sugestoes.length > 0 && (
             <div className="sugestoes">
               {sugestoes.map((s) => (
@@ -68,6 +71,7 @@ export default function TelaDocumentos({ painel, onPainel }) {
         <EditorDocumento
           documento={editor.editando}
           onFechar={editor.fechar}
+          reserva={editor.reserva}
           onPainel={editor.aoPainel}
         />
       )}
@@ -75,7 +79,7 @@ export default function TelaDocumentos({ painel, onPainel }) {
   );
 }
 
-function EditorDocumento({ documento, onFechar, onPainel }) {
+function EditorDocumento({ documento, onFechar, onPainel, reserva }) {
   const [d, setD] = useState(documento);
   const edicao = usarEdicao({ salvar: comandos.salvarDocumento, apagar: comandos.apagarDocumento, aoPainel: onPainel });
   const mudar = (campo) => (e) => setD((atual) => ({ ...atual, [campo]: e.target.value }));
@@ -84,6 +88,7 @@ function EditorDocumento({ documento, onFechar, onPainel }) {
       titulo={documento.id === "" ? textoDaTela("doc-novo") : documento.nome}
       icone={FileText}
       onFechar={onFechar}
+      reserva={reserva}
       rodape={<RodapeEditor id={documento.id} edicao={edicao} registro={d} podeSalvar={d.nome.trim() !== ""} />}
     >
       <div className="formulario">

@@ -1,4 +1,4 @@
-import { useEffect, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { FolderOpen, HeartHandshake, KeyRound, Lock, LockOpen, Plus, ShieldCheck, Upload } from "lucide-react";
 import * as comandos from "../comandos.js";
 import { mostrarDia, paisPadrao, textoDaTela } from "../textos.js";
@@ -38,6 +38,9 @@ export default function TelaEntrada({ paises, onAberto }) {
   const [cartoes, setCartoes] = useState(CARTOES_VAZIOS);
   const [erro, setErro] = useState(null);
   const [ocupado, setOcupado] = useState(false);
+  // The mode's password field (one at a time), which takes focus again once a refusal has
+  // emptied it.
+  const campoSenha = useRef(null);
 
   useEffect(() => {
     let vivo = true;
@@ -101,6 +104,7 @@ export default function TelaEntrada({ paises, onAberto }) {
       onAberto(painel);
     } catch (rejeicao) {
       setErro(comandos.normalizarErro(rejeicao));
+      if (senha !== "") campoSenha.current?.focus();
     } finally {
       setOcupado(false);
       setSenha("");
@@ -164,7 +168,7 @@ export default function TelaEntrada({ paises, onAberto }) {
             ))}
           </div>
           <Campo id="ent-senha" label={textoDaTela("senha")}>
-            <CampoSenha id="ent-senha" value={senha} onChange={setSenha} autoFocus onEnter={enviar} />
+            <CampoSenha id="ent-senha" ref={campoSenha} value={senha} onChange={setSenha} autoFocus onEnter={enviar} />
           </Campo>
           <CaixaErro erro={erro} />
           <div className="entrada-botoes">
@@ -190,8 +194,7 @@ export default function TelaEntrada({ paises, onAberto }) {
               autoComplete="off" />
           </Campo>
           <Campo id="ent-pais" label={textoDaTela("onde-mora")} ajuda={textoDaTela("onde-mora-ajuda")}>
-            <select id="ent-pais" value={pais} onChange={(e) => setPais(e.target.value)}
-              aria-describedby="ent-pais-ajuda">
+            <select id="ent-pais" value={pais} onChange={(e) => setPais(e.target.value)}>
               {paises.map(([codigo, nomeDoPais]) => (
                 <option key={codigo} value={codigo}>
                   {nomeDoPais}
@@ -205,7 +208,6 @@ export default function TelaEntrada({ paises, onAberto }) {
               type="text"
               value={rotulo}
               onChange={(e) => setRotulo(e.target.value)}
-              aria-describedby="ent-rotulo-ajuda"
               autoComplete="off"
               placeholder={
                 branco(nome) ? textoDaTela("ent-nome-cofre-dica") : textoDaTela("rotulo-padrao", { nome: nome.trim() })
@@ -214,7 +216,7 @@ export default function TelaEntrada({ paises, onAberto }) {
           </Campo>
           <div className="grade-2 senhas">
             <Campo id="ent-senha" label={textoDaTela("ent-senha-min", { n: SENHA_MINIMA })}>
-              <CampoSenha id="ent-senha" value={senha} onChange={setSenha} onEnter={enviar}
+              <CampoSenha id="ent-senha" ref={campoSenha} value={senha} onChange={setSenha} onEnter={enviar}
                 placeholder={textoDaTela("ent-senha-dica")} />
             </Campo>
             <Campo id="ent-repita" label={textoDaTela("ent-repita")}>
@@ -235,8 +237,9 @@ export default function TelaEntrada({ paises, onAberto }) {
         </div>
       )}
 
+      {/* Keyed by the mode so that each arrival focuses the file button. */}
       {(modo === "familia" || modo === "trazer") && (
-        <div className="formulario">
+        <div className="formulario" key={modo}>
           <header>
             <p className="eyebrow">{textoDaTela(modo === "familia" ? "ent-para-familia" : "ent-outro-computador")}</p>
             <h1 id="entrada-titulo">{textoDaTela(modo === "familia" ? "ent-abrir-legado" : "ent-trazer-cofre")}</h1>
@@ -245,7 +248,7 @@ export default function TelaEntrada({ paises, onAberto }) {
             </p>
           </header>
           <div className="arquivo">
-            <button type="button" className="btn" onClick={escolherArquivo}>
+            <button type="button" className="btn" onClick={escolherArquivo} autoFocus>
               <Icone icone={FolderOpen} />
               {textoDaTela(arquivo === null ? "ent-escolher-arquivo" : "ent-trocar-arquivo")}
             </button>
@@ -256,12 +259,12 @@ export default function TelaEntrada({ paises, onAberto }) {
             )}
           </div>
           {modo === "familia" && (
-            <Campo id="ent-cartoes" label={textoDaTela("ent-cartoes")} ajuda={textoDaTela("ent-cartoes-ajuda")}>
+            <Campo id="ent-cartoes" grupo label={textoDaTela("ent-cartoes")} ajuda={textoDaTela("ent-cartoes-ajuda")}>
               <CamposCartoes cartoes={cartoes} onChange={setCartoes} />
             </Campo>
           )}
           <Campo id="ent-senha" label={textoDaTela(modo === "familia" ? "ent-ou-senha" : "ent-senha-cofre")}>
-            <CampoSenha id="ent-senha" value={senha} onChange={setSenha} onEnter={enviar} />
+            <CampoSenha id="ent-senha" ref={campoSenha} value={senha} onChange={setSenha} onEnter={enviar} />
           </Campo>
           <CaixaErro erro={erro} />
           <div className="entrada-botoes">{botaoPrincipal("abrir", LockOpen)}</div>
@@ -282,10 +285,10 @@ export default function TelaEntrada({ paises, onAberto }) {
               })}
             </p>
           </header>
-          <CamposCartoes cartoes={cartoes} onChange={setCartoes} />
+          <CamposCartoes cartoes={cartoes} onChange={setCartoes} autoFocus />
           <div className="grade-2">
             <Campo id="ent-senha" label={textoDaTela("ent-senha-nova")}>
-              <CampoSenha id="ent-senha" value={senha} onChange={setSenha} onEnter={enviar} />
+              <CampoSenha id="ent-senha" ref={campoSenha} value={senha} onChange={setSenha} onEnter={enviar} />
             </Campo>
             <Campo id="ent-repita" label={textoDaTela("ent-repita-curto")}>
               <CampoSenha id="ent-repita" value={repita} onChange={setRepita} onEnter={enviar} />

@@ -151,8 +151,13 @@ export default function TelaInicio({ painel, ir, onPainel }) {
           {passos(painel).map((p, i) => (
             <li key={p.chave}>
               <button type="button" className={p.feito ? "passo feito" : "passo"} onClick={() => ir(p.tela)}>
+                {/* A screen reader hears a done step as "100% done": the check alone says nothing. */}
                 <span className="passo-marca">
-                  {p.feito ? <Icone icone={Check} tamanho={16} traco={3} /> : mostrarNumero(i + 1)}
+                  {p.feito ? (
+                    <Icone icone={Check} tamanho={16} traco={3} rotulo={textoDaTela("ini-pronto", { n: 100 })} />
+                  ) : (
+                    mostrarNumero(i + 1)
+                  )}
                 </span>
                 <span className="passo-txt">
                   <b>{textoDaTela(p.chave)}</b>

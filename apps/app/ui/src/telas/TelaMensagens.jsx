@@ -29,7 +29,7 @@ export function cortar(texto) {
 }
 
 export default function TelaMensagens({ painel, onPainel }) {
-  const editor = usarEditando(onPainel);
+  const editor = usarEditando({ painel, onPainel, lista: "mensagens" });
   const [erro, setErro] = useState(null);
   const { inv, leitura } = painel;
   const nomeDe = (id) => inv.pessoas.find((p) => p.id === id)?.nome;
@@ -55,6 +55,7 @@ export default function TelaMensagens({ painel, onPainel }) {
             return (
               <LinhaRegistro
                 key={`${m.id}-${i}`}
+              id={m.id}
                 icone={MessageCircle}
                 titulo={
                   <>
@@ -79,7 +80,9 @@ export default function TelaMensagens({ painel, onPainel }) {
       )}
 
       {!leitura && (
-        <BotaoAnotar onClick={() => editor.abrir(MENSAGEM_NOVA)}>{textoDaTela("msg-escrever")}</BotaoAnotar>
+        <BotaoAnotar ref={editor.anotar} onClick={() => editor.abrir(MENSAGEM_NOVA)}>
+          {textoDaTela("msg-escrever")}
+        </BotaoAnotar>
       )}
 
       <CaixaErro erro={erro} />
@@ -89,6 +92,7 @@ export default function TelaMensagens({ painel, onPainel }) {
           mensagem={editor.editando}
           pessoas={inv.pessoas}
           onFechar={editor.fechar}
+          reserva={editor.reserva}
           onErro={setErro}
           onPainel={(novo) => {
             setErro(null);
@@ -149,7 +153,7 @@ function Desejos({ painel, onPainel, onErro }) {
   );
 }
 
-function EditorMensagem({ mensagem, pessoas, onFechar, onErro, onPainel }) {
+function EditorMensagem({ mensagem, pessoas, onFechar, onErro, onPainel, reserva }) {
   const [m, setM] = useState(mensagem);
   const edicao = usarEdicao({
     salvar: comandos.salvarMensagem,
@@ -164,6 +168,7 @@ function EditorMensagem({ mensagem, pessoas, onFechar, onErro, onPainel }) {
       titulo={textoDaTela("msg-mensagem")}
       icone={MessageCircle}
       onFechar={onFechar}
+      reserva={reserva}
       rodape={<RodapeEditor id={mensagem.id} edicao={edicao} registro={m} podeSalvar={m.texto.trim() !== ""} />}
     >
       <div className="formulario">

@@ -17,7 +17,7 @@ import usarEditando from "./usarEditando.js";
 const PESSOA_NOVA = { id: "", nome: "", relacao: "", contato: "", guardiao: false, notas: "" };
 
 export default function TelaPessoas({ painel, onPainel }) {
-  const editor = usarEditando(onPainel);
+  const editor = usarEditando({ painel, onPainel, lista: "pessoas" });
   const { inv, leitura } = painel;
 
   return (
@@ -36,6 +36,7 @@ export default function TelaPessoas({ painel, onPainel }) {
           {inv.pessoas.map((p, i) => (
             <LinhaRegistro
               key={`${p.id}-${i}`}
+              id={p.id}
               icone={User}
               titulo={isolado(p.nome)}
               sub={juntar([p.relacao, p.contato, p.notas])}
@@ -47,13 +48,16 @@ export default function TelaPessoas({ painel, onPainel }) {
       )}
 
       {!leitura && (
-        <BotaoAnotar onClick={() => editor.abrir(PESSOA_NOVA)}>{textoDaTela("pes-anotar")}</BotaoAnotar>
+        <BotaoAnotar ref={editor.anotar} onClick={() => editor.abrir(PESSOA_NOVA)}>
+          {textoDaTela("pes-anotar")}
+        </BotaoAnotar>
       )}
 
       {editor.editando && (
         <EditorPessoa
           pessoa={editor.editando}
           onFechar={editor.fechar}
+          reserva={editor.reserva}
           onPainel={editor.aoPainel}
         />
       )}
@@ -61,7 +65,7 @@ export default function TelaPessoas({ painel, onPainel }) {
   );
 }
 
-function EditorPessoa({ pessoa, onFechar, onPainel }) {
+function EditorPessoa({ pessoa, onFechar, onPainel, reserva }) {
   const [p, setP] = useState(pessoa);
   const edicao = usarEdicao({ salvar: comandos.salvarPessoa, apagar: comandos.apagarPessoa, aoPainel: onPainel });
   const mudar = (campo) => (e) => setP((atual) => ({ ...atual, [campo]: e.target.value }));
@@ -70,6 +74,7 @@ function EditorPessoa({ pessoa, onFechar, onPainel }) {
       titulo={pessoa.id === "" ? textoDaTela("pes-nova") : pessoa.nome}
       icone={User}
       onFechar={onFechar}
+      reserva={reserva}
       rodape={<RodapeEditor id={pessoa.id} edicao={edicao} registro={p} podeSalvar={p.nome.trim() !== ""} />}
     >
       <div className="formulario">
