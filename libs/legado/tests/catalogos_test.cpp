@@ -314,11 +314,13 @@ const Esperado& esperado_dos_servicos() {
 // Names and facts that every language keeps as written: product and file names, the
 // institutions named in the first steps and the service steps, and the numbers of
 // deadlines and articles, in ASCII digits everywhere (the arguments are written that way
-// in every language too).
+// in every language too). Arabic counts one and two of a thing by the noun's singular and
+// dual, and says an ordinal in a word: there the word stands for the number.
 struct Fixo {
   std::string_view chave;
   std::vector<std::string_view> literais;
   std::multiset<std::string> numeros;
+  std::vector<std::pair<std::string, std::string_view>> em_palavras_no_arabe = {};
 };
 
 const std::vector<Fixo>& fixos() {
@@ -334,9 +336,9 @@ const std::vector<Fixo>& fixos() {
       {"motivo-quantos", {}, {"2", "2"}},
       {"motivo-tamanho-cartao", {}, {"66"}},
       {"passo-br-2", {"CENSEC"}, {}},
-      {"passo-br-3", {}, {"2", "611"}},
+      {"passo-br-3", {}, {"2", "611"}, {{"2", "شهرين"}}},
       {"passo-br-4", {"INSS"}, {}},
-      {"passo-pt-3", {}, {"3"}},
+      {"passo-pt-3", {}, {"3"}, {{"3", "الثالث"}}},
       {"passo-es-2", {}, {"15"}},
       {"passo-es-3", {}, {"6"}},
       {"passo-de-1", {"Standesamt"}, {}},
@@ -352,7 +354,8 @@ const std::vector<Fixo>& fixos() {
       {"servico-microsoft-vida-1", {"onedrive.com"}, {}},
       {"servico-microsoft-familia-1", {}, {"72"}},
       {"servico-microsoft-familia-2", {"Erbschein"}, {}},
-      {"servico-microsoft-familia-3", {"Outlook.com", "Microsoft 365"}, {"1", "2", "365"}},
+      {"servico-microsoft-familia-3", {"Outlook.com", "Microsoft 365"}, {"1", "2", "365"},
+       {{"1", "سنة واحدة"}, {"2", "سنتين"}}},
       {"servico-whatsapp-familia-2", {}, {"120"}},
   };
   return f;
@@ -452,13 +455,21 @@ TEST_P(CatalogoDoIdioma, NomesEFatosFicamComoEscritos) {
     const auto m = std::find_if(mensagens.begin(), mensagens.end(),
                                 [&f](const Mensagem& m) { return m.chave == f.chave; });
     if (m == mensagens.end()) continue;  // a missing key is reported by the key test
-    for (const auto literal : f.literais) {
+    auto literais = f.literais;
+    auto numeros = f.numeros;
+    if (codigo == "ar") {
+      for (const auto& [numero, palavra] : f.em_palavras_no_arabe) {
+        numeros.erase(numeros.find(numero));
+        literais.push_back(palavra);
+      }
+    }
+    for (const auto literal : literais) {
       EXPECT_NE(m->texto.find(literal), std::string::npos)
           << codigo << " " << f.chave << " must keep \"" << literal << "\"";
     }
-    EXPECT_EQ(numeros_de(m->texto), f.numeros)
+    EXPECT_EQ(numeros_de(m->texto), numeros)
         << codigo << " " << f.chave << ": numbers " << juntar(numeros_de(m->texto))
-        << ", expected " << juntar(f.numeros);
+        << ", expected " << juntar(numeros);
   }
 }
 
@@ -486,7 +497,7 @@ TEST(BotaoCitado, GuiaECartoesCitamOMesmoBotaoEmCadaIdioma) {
   const std::pair<std::string_view, std::string_view> botoes[] = {
       {"pt-BR", "Abrir um legado"},
       {"pt-PT", "Abrir um legado"},
-      {"es", "Abrir un legado"},
+      {"es", "Abrir un legado digital"},
       {"fr", "Ouvrir un héritage numérique"},
       {"de", "Digitalen Nachlass öffnen"},
       {"it", "Apri un'eredità digitale"},

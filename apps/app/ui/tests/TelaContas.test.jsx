@@ -197,6 +197,18 @@ describe("accounts list", () => {
     expect(screen.getByText("Gmail")).toBeTruthy();
   });
 
+  it.each([
+    ["nothing", false, {}],
+    ["access notes only (shown only beside a password)", false, { acesso: "código no celular" }],
+    ["a password", true, { senha: "s" }],
+    ["a cost", true, { custo: "R$ 10" }],
+    ["instructions", true, { instrucoes: "Apagar" }],
+  ])("an account with %s has a detail box: %s", (_, comCaixa, campos) => {
+    instalarPonte({});
+    abrir([conta(campos)]);
+    expect(document.querySelectorAll(".conta-detalhes")).toHaveLength(comCaixa ? 1 : 0);
+  });
+
   it("passwords stay hidden until asked, the access notes only beside a shown one, across panels", async () => {
     instalarPonte({ salvar_conta: () => painelCom({ inv: { contas: [
       conta({ id: "c1", senha: "segredo-1", acesso: "códigos na gaveta", custo: "R$ 10" }),

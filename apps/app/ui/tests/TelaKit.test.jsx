@@ -277,9 +277,12 @@ describe("kit state and family copy", () => {
     expect(caixa.querySelector("p").textContent).toBe(linha);
   });
 
-  it("says when no family copy was ever saved", () => {
+  it("with no family copy ever saved, says so and nothing about a copy being old", () => {
     desenhar(painelCom({ kit: { ...kitGuardado, copia: null, copia_em: null }, kit_desatualizado: true }));
-    expect(document.querySelector(".alert p").textContent).toContain("Ainda não há cópia para a família.");
+    expect(document.querySelector(".alert").className).toBe("alert");
+    expect(document.querySelector(".alert p").textContent).toBe(
+      "Feito em 17/12/2025. Ainda não há cópia para a família.",
+    );
   });
 
   it("saves the family copy under the label cleaned, then refreshes the panel", async () => {

@@ -42,7 +42,7 @@ const CHAVES_MONTADAS = [
 ];
 
 // Variant keys of the select messages, "*" marking the default. Japanese has no plural
-// forms; Arabic has dual and few.
+// forms; Arabic has dual, few (3 to 10) and many (11 to 99), the default serving 100 to 102.
 const COMO_PT = {
   "nav-contas-sub": ["0", "1", "*"],
   "ini-mais-lembretes": ["1", "*"],
@@ -53,7 +53,7 @@ const COMO_PT = {
   "err-poucos-cartoes": ["0", "1", "*"],
 };
 const SO_PADRAO = ["*"];
-const ARABE = ["1", "2", "few", "*"];
+const ARABE = ["1", "2", "few", "many", "*"];
 const VARIANTES = {
   ja: {
     "nav-contas-sub": ["0", "*"],
@@ -65,7 +65,7 @@ const VARIANTES = {
     "err-poucos-cartoes": ["0", "*"],
   },
   ar: {
-    "nav-contas-sub": ["0", "1", "2", "few", "*"],
+    "nav-contas-sub": ["0", "1", "2", "few", "many", "*"],
     "ini-mais-lembretes": ARABE,
     "ini-stat-contas": ARABE,
     "ini-stat-documentos": ARABE,

@@ -127,3 +127,25 @@ describe("textoDaTela", () => {
     expect(erros.length).toBe(1);
   });
 });
+
+// Arabic counts a thing differently by the number's plural category (ICU): 0 and 100 to 102
+// take the singular, 1 and 2 their own words, 3 to 10 the plural, 11 to 99 the singular
+// accusative.
+describe("Arabic counts", () => {
+  const NUMEROS = [0, 1, 2, 3, 11, 100, 101, 102];
+  it.each([
+    ["nav-contas-sub", ["لا حسابات مدونة بعد", "حساب واحد مدون", "حسابان مدونان", "3 حسابات مدونة",
+      "11 حسابا مدونا", "100 حساب مدون", "101 حساب مدون", "102 حساب مدون"]],
+    ["ini-mais-lembretes", ["و0 تذكير آخر في الحسابات.", "وتذكير آخر في الحسابات.",
+      "وتذكيران آخران في الحسابات.", "و3 تذكيرات أخرى في الحسابات.", "و11 تذكيرا آخر في الحسابات.",
+      "و100 تذكير آخر في الحسابات.", "و101 تذكير آخر في الحسابات.", "و102 تذكير آخر في الحسابات."]],
+    ["ini-stat-contas", ["حساب", "حساب", "حسابان", "حسابات", "حسابا", "حساب", "حساب", "حساب"]],
+    ["ini-stat-documentos", ["وثيقة", "وثيقة", "وثيقتان", "وثائق", "وثيقة", "وثيقة", "وثيقة", "وثيقة"]],
+    ["ini-stat-pessoas", ["شخص", "شخص", "شخصان", "أشخاص", "شخصا", "شخص", "شخص", "شخص"]],
+    ["ini-stat-guardioes", ["أمين", "أمين", "أمينان", "أمناء", "أمينا", "أمين", "أمين", "أمين"]],
+  ])("%s for 0, 1, 2, 3, 11, 100, 101, 102", (chave, esperados) => {
+    aplicarIdioma("ar", false);
+    const textos = NUMEROS.map((n) => textoDaTela(chave, { n }).replace(/[\u2068\u2069]/g, ""));
+    expect(textos).toEqual(esperados);
+  });
+});

@@ -48,7 +48,7 @@ aviso-sem-destino = { $servico }: indica qué debe hacer la familia con esta cue
 aviso-recurso-oficial = { $servico }: el propio servicio tiene una función para esto ({ $recurso }). Configúrala e indícalo aquí.
 
 ## Nombre de la caja fuerte cuando la persona no elige ninguno
-rotulo-padrao = Legado de { $nome }
+rotulo-padrao = Legado digital de { $nome }
 
 ## Errores
 erro-vazio = falta rellenar
@@ -163,7 +163,7 @@ guia-como-abrir = Cómo abrir la caja fuerte completa
 guia-arquivo-cifrado = Las notas completas están en un archivo cifrado de Vorlen Devevi (termina en .legado).
 guia-abre-com-cartoes = Se abre con { $minimo } de las { $total } tarjetas del kit { $kit }, que están en manos de los guardianes de la lista de arriba.
 guia-abre-com-senha = Se abre con la contraseña de la persona.
-guia-instale = Para abrirlo, instala Vorlen Devevi desde { $site } y elige «Abrir un legado».
+guia-instale = Para abrirlo, instala Vorlen Devevi desde { $site } y elige «Abrir un legado digital».
 guia-gerado = Generada por { $app } el { $data }. La aplicación no envía nada a nadie; este archivo lo guardó la propia persona.
 
 ## Tarjetas de los guardianes (página para imprimir, una tarjeta por hoja)
@@ -173,5 +173,5 @@ cartoes-sub = Kit { $kit } · se abre con { $minimo } tarjetas · creado el { $d
 cartoes-para = para { $nome }
 cartoes-passo-1 = Guarda esta tarjeta en papel, en un lugar seguro. No le hagas fotos, no la envíes por mensaje y no la guardes en el correo electrónico.
 cartoes-passo-2 = Por sí sola no abre nada. Con { $minimo } tarjetas del mismo kit y el archivo .legado, la familia abre las notas de { $rotulo }.
-cartoes-passo-3 = Cuando haga falta, instala Vorlen Devevi desde { $site }, elige «Abrir un legado», selecciona el archivo .legado y escribe las tarjetas.
+cartoes-passo-3 = Cuando haga falta, instala Vorlen Devevi desde { $site }, elige «Abrir un legado digital», selecciona el archivo .legado y escribe las tarjetas.
 cartoes-passo-4 = Si recibes una tarjeta nueva de esta misma caja fuerte, rompe esta.

@@ -143,7 +143,7 @@ ini-stat-guardioes = { $n ->
     [1] Vertrauensperson
    *[other] Vertrauenspersonen
 }
-ini-desejos = Wünsche und Botschaften
+ini-desejos = Wünsche und allgemeine Worte
 ini-nao-testamento = Vorlen Devevi ist kein Testament. Für Vermögen und Geld gilt das Recht des Landes; nutzen Sie den Tresor, damit Ihre Familie weiß, was es gibt und wo es ist.
 
 ## Konten

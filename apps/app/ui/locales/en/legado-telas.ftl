@@ -143,7 +143,7 @@ ini-stat-guardioes = { $n ->
     [1] guardian
    *[other] guardians
 }
-ini-desejos = Wishes and messages
+ini-desejos = Wishes and general notes
 ini-nao-testamento = Vorlen Devevi is not a will. Property and money follow the law of the country; use the vault so your family knows what exists and where it is.
 
 ## Accounts
@@ -268,7 +268,7 @@ kit-copia-salva = Copy saved to { $caminho }.
 rec-titulo = What each service lets you decide during your lifetime
 rec-lead = Some services have their own legacy feature, which works even if nobody finds the vault. The others help the family only with the death certificate, sometimes only with a court order.
 rec-em-vida-chip = Set up in your lifetime
-rec-so-familia = Family only
+rec-so-familia = Through the family only
 rec-em-vida = During your lifetime
 rec-depois = Afterwards, the family
 rec-configurar = Set up

@@ -73,7 +73,7 @@ ent-criar-lead = Cuentas, contraseñas, documentos, a quién llamar y qué hacer
 ent-seu-nome = Tu nombre completo
 ent-nome-cofre = Nombre de la caja fuerte (se ve sin la contraseña)
 ent-nome-cofre-ajuda = No pongas aquí nada secreto.
-ent-nome-cofre-dica = Legado de...
+ent-nome-cofre-dica = Legado digital de...
 ent-senha-min = Contraseña ({ $n }+ caracteres)
 ent-senha-dica = p. ej., cuatro palabras que solo tú juntarías
 ent-repita = Repite la contraseña
@@ -82,7 +82,7 @@ ent-senhas-diferentes = Las contraseñas no coinciden.
 ent-criar = Crear la caja fuerte
 ent-para-familia = Para la familia
 ent-outro-computador = Otro ordenador
-ent-abrir-legado = Abrir un legado
+ent-abrir-legado = Abrir un legado digital
 ent-trazer-cofre = Traer una caja fuerte
 ent-abrir-legado-lead = Elige el archivo .legado y escribe las tarjetas de los guardianes (o la contraseña, si te la dejaron). La copia se abre solo para lectura.
 ent-trazer-lead = Elige la copia .legado que guardaste y escribe la contraseña. A partir de entonces, la caja fuerte también estará en este ordenador.
@@ -98,12 +98,12 @@ ent-senha-nova = Contraseña nueva
 ent-repita-curto = Repítela
 ent-trocar-e-abrir = Cambiar la contraseña y abrir
 ent-meus-cofres = Mis cajas fuertes
-ent-link-familia = Abrir un legado (familia)
+ent-link-familia = Abrir un legado digital (familia)
 ent-link-criar = Crear una caja fuerte
 ent-link-trazer = Traer de otro ordenador
 
 ## Lectura (la familia la abrió con las tarjetas)
-leitura-bar = Abierta con las tarjetas, solo para lectura. No se cambia nada del archivo. Para imprimirlo todo, usa «Guía para imprimir».
+leitura-bar = Abierta con las tarjetas, solo para lectura. No se cambia nada del archivo. Para imprimirlo todo, usad «Guía para imprimir».
 
 ## Inicio
 ini-passo-contas = Anota las cuentas
@@ -300,7 +300,7 @@ aj-apagar-sub = Se borra de este ordenador. Las copias que ya entregaste y las t
 aj-sua-senha = Tu contraseña
 
 ## Ventanas para elegir archivos
-dlg-escolher-legado = Elige el archivo del legado
+dlg-escolher-legado = Elige el archivo .legado
 dlg-tipo-legado = Caja fuerte de Vorlen Devevi
 dlg-salvar-cartoes = Guardar las tarjetas para imprimir
 dlg-salvar-copia = Guardar la copia para la familia
@@ -321,5 +321,5 @@ err-poucos-cartoes = { $recebidos ->
    *[other] Este kit se abre con { $minimo } tarjetas; { $recebidos } se han escrito bien.
 }
 err-trancado = La caja fuerte se ha bloqueado. Vuelve a abrirla con la contraseña.
-err-so-leitura = Este legado está abierto solo para lectura.
+err-so-leitura = Esta copia está abierta solo para lectura.
 err-endereco = Por seguridad, la aplicación solo abre las direcciones de su propio catálogo.

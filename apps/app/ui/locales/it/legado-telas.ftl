@@ -103,7 +103,7 @@ ent-link-criar = Crea una cassaforte
 ent-link-trazer = Porta qui da un altro computer
 
 ## Sola lettura (la famiglia l'ha aperta con le schede)
-leitura-bar = Aperta con le schede, in sola lettura. Nel file non cambia nulla. Per stampare tutto, usa «Guida da stampare».
+leitura-bar = Aperta con le schede, in sola lettura. Nel file non cambia nulla. Per stampare tutto, usate «Guida da stampare».
 
 ## Inizio
 ini-passo-contas = Annota gli account

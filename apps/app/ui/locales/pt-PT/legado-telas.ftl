@@ -37,9 +37,9 @@ nav-inicio-leitura = O que a pessoa deixou
 nav-inicio-pronto = { $n }% concluído
 nav-contas = Contas
 nav-contas-sub = { $n ->
-    [0] Nenhuma anotada
-    [1] Uma anotada
-   *[other] { $n } anotadas
+    [0] Nenhuma registada
+    [1] Uma registada
+   *[other] { $n } registadas
 }
 nav-documentos = Documentos e bens
 nav-documentos-sub = Onde estão os papéis
@@ -103,7 +103,7 @@ ent-link-criar = Criar um cofre
 ent-link-trazer = Trazer de outro computador
 
 ## Leitura (a família abriu com os cartões)
-leitura-bar = Aberto com os cartões, apenas para leitura. Nada é alterado no ficheiro. Para imprimir tudo, use «Guia para imprimir».
+leitura-bar = Aberto com os cartões, apenas para leitura. Nada é alterado no ficheiro. Para imprimir tudo, usem «Guia para imprimir».
 
 ## Início
 ini-passo-contas = Registe as contas
@@ -151,7 +151,7 @@ con-titulo = Cada conta, e o que a família deve fazer com ela
 con-titulo-leitura = As contas e o que fazer com cada uma
 con-lead = Comece pelo e-mail principal e pelo telemóvel: com eles, a família recupera quase todas as outras contas. A palavra-passe é opcional; pode escrever apenas onde ela está.
 con-todas = Todas
-con-nenhuma = Ainda não há contas anotadas.
+con-nenhuma = Ainda não há contas registadas.
 con-cuida = a cargo de { $nome }
 con-senha = Palavra-passe:
 con-acesso = Acesso:
@@ -189,7 +189,7 @@ con-ja-configurei = Já configurei
 ## Documentos
 doc-titulo = Onde estão os papéis importantes
 doc-lead = Não é preciso digitalizar nada. Diga o que existe e onde está: uma gaveta, uma pasta, a conservatória, um e-mail com certo assunto. Um seguro de vida esquecido é dinheiro que a família nunca recebe.
-doc-nenhum = Nenhum documento anotado.
+doc-nenhum = Nenhum documento registado.
 doc-anotar = Registar um documento
 doc-novo = Novo documento
 doc-campo-nome = Documento ou bem
@@ -206,7 +206,7 @@ doc-sugestao-8 = Contrato da empresa
 ## Pessoas
 pes-titulo = Quem a família deve contactar
 pes-lead = Filhos, cônjuge, irmãos, advogado, contabilista, sócio. Marque como guardião quem vai receber um cartão; escolha guardiões que não vivam todos juntos e que se deem bem.
-pes-ninguem = Ainda não há ninguém anotado.
+pes-ninguem = Ainda não há ninguém registado.
 pes-guardiao = Guardião
 pes-anotar = Registar uma pessoa
 pes-nova = Nova pessoa

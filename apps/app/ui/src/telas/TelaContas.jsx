@@ -117,10 +117,11 @@ export default function TelaContas({ painel, servicos, onPainel }) {
 }
 
 // What the family needs under an account: the password on request, its access notes only
-// beside a shown password, the cost and the instructions.
+// beside a shown password, the cost and the instructions. Access notes alone show nothing,
+// so they draw no box.
 function Detalhes({ conta, mostrada, onAlternar }) {
   const { senha, acesso, custo, instrucoes } = conta;
-  if (senha === "" && acesso === "" && custo === "" && instrucoes === "") return null;
+  if (senha === "" && custo === "" && instrucoes === "") return null;
   return (
     <div className="conta-detalhes">
       {senha !== "" && (

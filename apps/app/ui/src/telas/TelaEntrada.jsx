@@ -15,6 +15,7 @@ import "./TelaEntrada.css";
 export const SENHA_MINIMA = 10;
 
 const CARTOES_VAZIOS = ["", ""];
+const COM_CARTOES = new Set(["familia", "esqueci"]);
 
 const LINKS = [
   { modo: "abrir", chave: "ent-meus-cofres", icone: Lock },
@@ -133,7 +134,8 @@ export default function TelaEntrada({ paises, onAberto }) {
   );
 
   return (
-    <section className="entrada cartao" aria-labelledby="entrada-titulo">
+    <section className={COM_CARTOES.has(modo) ? "entrada cartao larga" : "entrada cartao"}
+      aria-labelledby="entrada-titulo">
       {modo === "abrir" && cofres.length > 0 && (
         <div className="formulario">
           <header>

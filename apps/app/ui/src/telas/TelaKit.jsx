@@ -56,11 +56,16 @@ function EstadoDoKit({ painel }) {
         <p>
           {textoDaTela("kit-feito-em", { data: mostrarDia(kit.criado) })}
           {entreFrases()}
-          {kit.copia_em != null
-            ? textoDaTela("kit-ultima-copia", { data: mostrarDia(kit.copia_em) })
-            : textoDaTela("kit-sem-copia")}
-          {entreFrases()}
-          {textoDaTela(velho ? "kit-copia-velha" : "kit-copia-em-dia")}
+          {/* With no copy ever saved there is nothing that the vault changed after. */}
+          {kit.copia_em == null ? (
+            textoDaTela("kit-sem-copia")
+          ) : (
+            <>
+              {textoDaTela("kit-ultima-copia", { data: mostrarDia(kit.copia_em) })}
+              {entreFrases()}
+              {textoDaTela(velho ? "kit-copia-velha" : "kit-copia-em-dia")}
+            </>
+          )}
         </p>
       </div>
     </section>
