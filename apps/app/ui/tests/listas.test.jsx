@@ -1,4 +1,4 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import { act, fireEvent, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import TelaContas from "../src/telas/TelaContas.jsx";
@@ -19,20 +19,8 @@ vi.mock("../src/telas/LinhaRegistro.jsx", async (original) => {
   };
 });
 
-// jsdom lays nothing out: every row is 100 px high, and the stage, 768 px, shows 8 of them.
-const ALTURA = 100;
-const alturaReal = Object.getOwnPropertyDescriptor(HTMLElement.prototype, "offsetHeight");
 beforeEach(() => {
-  Object.defineProperty(HTMLElement.prototype, "offsetHeight", {
-    configurable: true,
-    get() {
-      return this.classList.contains("registro") ? ALTURA : alturaReal.get.call(this);
-    },
-  });
   desenhadas.length = 0;
-});
-afterEach(() => {
-  Object.defineProperty(HTMLElement.prototype, "offsetHeight", alturaReal);
 });
 
 const conta = (n, mudancas = {}) => ({
@@ -57,19 +45,20 @@ const lugares = () => linhas().map((l) => Number(l.getAttribute("aria-posinset")
 const linha = (lugar) => document.querySelector(`li.registro[aria-posinset="${lugar}"]`);
 const botao = (nome, onde = document.body) => within(onde).getByRole("button", { name: nome });
 
+// jsdom lays nothing out and reports no sizes: every row keeps its estimate, 111 px for an
+// account with a password only, and the stage, 768 px high, shows 7 of them.
 describe("a long list mounts only the rows near the view", () => {
   it("announces the whole list's size and keeps its whole height", () => {
     instalarPonte({});
     montar(TelaContas, painelCom({ inv: { contas: contas(50) } }), { servicos: [] });
-    // The 8 rows in view, 4 beyond, and the last row, for Shift+Tab from below the list.
-    expect(lugares()).toEqual([1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 50]);
+    // The 7 rows in view, 4 beyond, and the last row, for Shift+Tab from below the list.
+    expect(lugares()).toEqual([1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 50]);
     expect(linhas().every((l) => l.getAttribute("aria-setsize") === "50")).toBe(true);
-    expect(linha(12).dataset.id).toBe("c12");
-    const lista = document.querySelector(".lista-registros");
-    expect(parseFloat(lista.style.height)).toBeGreaterThan(50 * 50);
+    expect(linha(11).dataset.id).toBe("c11");
+    expect(document.querySelector(".lista-registros").style.height).toBe(`${4 + 50 * 111 + 4}px`);
 
     fireEvent.click(botao("E-mail"));
-    expect(lugares()).toEqual([1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 25]);
+    expect(lugares()).toEqual([1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 25]);
     expect(linha(1).getAttribute("aria-setsize")).toBe("25");
     expect(linha(2).dataset.id).toBe("c3");
   });
@@ -78,20 +67,20 @@ describe("a long list mounts only the rows near the view", () => {
     instalarPonte({});
     const pessoa = userEvent.setup();
     montar(TelaContas, painelCom({ inv: { contas: contas(50) } }), { servicos: [] });
-    expect(linha(13)).toBeNull();
+    expect(linha(12)).toBeNull();
 
     // The last mounted row's last button: Tab reaches the next row's first one.
-    act(() => botao("mostrar", linha(12)).focus());
+    act(() => botao("mostrar", linha(11)).focus());
+    await pessoa.tab();
+    expect(document.activeElement).toBe(botao("Editar", linha(12)));
+    await pessoa.tab();
+    expect(document.activeElement).toBe(botao("mostrar", linha(12)));
     await pessoa.tab();
     expect(document.activeElement).toBe(botao("Editar", linha(13)));
-    await pessoa.tab();
-    expect(document.activeElement).toBe(botao("mostrar", linha(13)));
-    await pessoa.tab();
-    expect(document.activeElement).toBe(botao("Editar", linha(14)));
     await pessoa.tab({ shift: true });
     await pessoa.tab({ shift: true });
     await pessoa.tab({ shift: true });
-    expect(document.activeElement).toBe(botao("mostrar", linha(12)));
+    expect(document.activeElement).toBe(botao("mostrar", linha(11)));
 
     // Into the list from either side, as through the whole list.
     act(() => botao("Anotar uma conta").focus());
@@ -111,7 +100,7 @@ describe("a long list mounts only the rows near the view", () => {
       salvar_conta: ({ conta: c }) => painelCom({ inv: { contas: contas(50).map((a) => (a.id === c.id ? c : a)) } }),
     });
     montar(TelaContas, painelCom({ inv: { contas: contas(50) } }), { servicos: [] });
-    expect(desenhadas).toHaveLength(13);
+    expect(desenhadas).toHaveLength(12);
 
     desenhadas.length = 0;
     fireEvent.click(botao("mostrar", linha(2)));

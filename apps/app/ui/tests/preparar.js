@@ -10,8 +10,8 @@ window.matchMedia = (consulta) => ({
 });
 
 // jsdom lays nothing out: the stage, the page's scroller, gets the window's height, so that
-// the record lists, which mount only the rows in view, mount their first rows (a row of no
-// height, as every row is here, is always in view).
+// the record lists, which mount only the rows in view, mount their first rows (each row
+// keeps its estimated height: nothing reports sizes here).
 const alturaVisivel = Object.getOwnPropertyDescriptor(Element.prototype, "clientHeight");
 Object.defineProperty(HTMLElement.prototype, "clientHeight", {
   configurable: true,

@@ -20,6 +20,17 @@ function chavesDe(itens) {
   });
 }
 
+// A row's height, from the observer that the list keeps on its mounted rows: it reports
+// after the page's layout, every new row of a frame at once. Until it has, the height
+// measured before or the estimate stands: reading a row's height as it mounts would lay
+// the page out again for every row.
+function alturaDaLinha(no, entrada, janela) {
+  const caixa = entrada?.borderBoxSize?.[0];
+  if (caixa) return Math.round(caixa.blockSize);
+  const i = janela.indexFromElement(no);
+  return janela.itemSizeCache.get(janela.options.getItemKey(i)) ?? janela.options.estimateSize(i);
+}
+
 // Where the list's content starts in the stage's scrolled content.
 function inicioNoPalco(lista, palco) {
   return lista.getBoundingClientRect().top + lista.clientTop - palco.getBoundingClientRect().top -
@@ -66,6 +77,7 @@ export default function ListaRegistros({ itens, estimar, alvo, children }) {
     overscan: ALEM_DA_VISTA,
     paddingStart: MARGEM_INTERNA,
     paddingEnd: MARGEM_INTERNA,
+    measureElement: alturaDaLinha,
     scrollMargin: margem ?? 0,
     // Positions and the list's height are written straight into the page: a row that
     // moves because another grew is not drawn again.
