@@ -10,14 +10,17 @@ const MARGEM_INTERNA = 4;
 // that measures the row and puts it in its place.
 export const ListaContexto = createContext({ total: 0, medir: undefined });
 
-// One key per record: its id, the rare repeated id made unique by its occurrence.
+// One key per record, its id, the rare repeated id made unique by its occurrence; and the
+// place of each key.
 function chavesDe(itens) {
-  const vistas = new Map();
-  return itens.map((item) => {
-    const vezes = vistas.get(item.id) ?? 0;
-    vistas.set(item.id, vezes + 1);
-    return vezes === 0 ? item.id : `${item.id}#${vezes}`;
+  const indices = new Map();
+  const chaves = itens.map((item, i) => {
+    let chave = item.id;
+    for (let vez = 1; indices.has(chave); vez++) chave = `${item.id}#${vez}`;
+    indices.set(chave, i);
+    return chave;
   });
+  return { chaves, indices };
 }
 
 // A row's height, from the observer that the list keeps on its mounted rows: it reports
@@ -50,8 +53,7 @@ export default function ListaRegistros({ itens, estimar, alvo, children }) {
   const [margem, setMargem] = useState(null);
   const [foco, setFoco] = useState(null);
 
-  const chaves = useMemo(() => chavesDe(itens), [itens]);
-  const indices = useMemo(() => new Map(chaves.map((chave, i) => [chave, i])), [chaves]);
+  const { chaves, indices } = useMemo(() => chavesDe(itens), [itens]);
   const fixos = useMemo(() => {
     const perto = indices.get(foco);
     const doAlvo = alvo ? indices.get(alvo.id) : undefined;
@@ -100,7 +102,11 @@ export default function ListaRegistros({ itens, estimar, alvo, children }) {
 
   useLayoutEffect(() => {
     const i = alvo ? indices.get(alvo.id) : undefined;
-    if (i !== undefined) janela.scrollToIndex(i, { align: "auto" });
+    const linha = i === undefined ? undefined : janela.getMeasurements()[i];
+    if (linha === undefined) return;
+    // Scrolling, even to where the view already is, lays the page out at once.
+    const topo = janela.getScrollOffset();
+    if (linha.start < topo || linha.end > topo + janela.getSize()) janela.scrollToIndex(i, { align: "auto" });
     // Only a new target scrolls: the list changing under it must not pull the view back.
   }, [alvo, margem !== null]);
 

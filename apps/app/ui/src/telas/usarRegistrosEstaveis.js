@@ -1,8 +1,14 @@
 import { useMemo, useRef } from "react";
 
+// Counted and compared in place: a fresh panel brings thousands of records.
 function iguais(a, b) {
-  const chaves = Object.keys(a);
-  return chaves.length === Object.keys(b).length && chaves.every((k) => a[k] === b[k]);
+  let campos = 0;
+  for (const k in a) {
+    if (a[k] !== b[k]) return false;
+    campos++;
+  }
+  for (const k in b) if (--campos < 0 || !(k in a)) return false;
+  return campos === 0;
 }
 
 // The records of a fresh panel with every record that did not change (same id, same
@@ -13,11 +19,14 @@ export default function usarRegistrosEstaveis(registros) {
   const antes = useRef(new Map());
   return useMemo(() => {
     const porId = antes.current;
+    const agora = new Map();
     const estaveis = registros.map((r) => {
       const velho = porId.get(r.id);
-      return velho !== undefined && iguais(velho, r) ? velho : r;
+      const estavel = velho !== undefined && iguais(velho, r) ? velho : r;
+      agora.set(r.id, estavel);
+      return estavel;
     });
-    antes.current = new Map(estaveis.map((r) => [r.id, r]));
+    antes.current = agora;
     return estaveis;
   }, [registros]);
 }
