@@ -3,10 +3,12 @@
 // sealed once through the core library, and the opening through the command dispatcher
 // alone on that file.
 //
-//   cofre_grande criar <data folder> <password> [divisor]
+//   cofre_grande criar <data folder> <password> [divisor [label]]
 //       writes <data folder>/cofres/<id>.legado and prints "id <id>" and "bytes <size>";
 //       a divisor makes every kind that many times smaller (1000: a vault of 5 records,
-//       the yardstick for what drawing costs whatever the vault's size)
+//       the yardstick for what drawing costs whatever the vault's size; 100: the same
+//       lists a hundred times shorter); the label defaults to "Casa da família" for the
+//       big vault and "Casa pequena" for a smaller one
 //   cofre_grande abrir <data folder> <id> <password> <runs>
 //       per run, one line: "abrir <ms> cpu <ms> ler <ms> derivar <ms> conteudo <ms> montar <ms>
 //       serializar <ms> painel <bytes>", with `abrir` the whole abrir_cofre command on a
@@ -174,8 +176,8 @@ Inventario conteudo_grande(std::size_t divisor) {
   return inv;
 }
 
-int criar(std::string_view pasta_dados, std::string_view senha, std::size_t divisor) {
-  const char* rotulo = divisor == 1 ? "Casa da família" : "Casa pequena";
+int criar(std::string_view pasta_dados, std::string_view senha, std::size_t divisor, std::string_view rotulo) {
+  if (rotulo.empty()) rotulo = divisor == 1 ? "Casa da família" : "Casa pequena";
   auto novo = novo_cofre(rotulo, senha, conteudo_grande(divisor), dia_de_hoje());
   if (!novo) {
     std::fprintf(stderr, "novo_cofre failed\n");
@@ -248,13 +250,16 @@ int abrir(std::string_view pasta_dados, std::string_view id, std::string_view se
 int main(int argc, char** argv) {
   if (sodium_init() < 0) return 101;
   const std::string_view modo = argc > 1 ? argv[1] : "";
-  if (modo == "criar" && (argc == 4 || argc == 5)) {
-    const int divisor = argc == 5 ? std::atoi(argv[4]) : 1;
-    if (divisor >= 1 && divisor <= 1000) return criar(argv[2], argv[3], static_cast<std::size_t>(divisor));
+  if (modo == "criar" && argc >= 4 && argc <= 6) {
+    const int divisor = argc >= 5 ? std::atoi(argv[4]) : 1;
+    const std::string_view rotulo = argc == 6 ? argv[5] : "";
+    if (divisor >= 1 && divisor <= 1000) {
+      return criar(argv[2], argv[3], static_cast<std::size_t>(divisor), rotulo);
+    }
   }
   if (modo == "abrir" && argc == 6) return abrir(argv[2], argv[3], argv[4], std::atoi(argv[5]));
   std::fprintf(stderr,
-               "usage: cofre_grande criar <data folder> <password> [divisor 1-1000]\n"
+               "usage: cofre_grande criar <data folder> <password> [divisor 1-1000 [label]]\n"
                "       cofre_grande abrir <data folder> <id> <password> <runs>\n");
   return 2;
 }

@@ -79,7 +79,7 @@ describe("Modal", () => {
     }
   });
 
-  it("sends focus to its fallback when the opener has gone, and keeps a focus the closing placed", () => {
+  it("sends focus to its fallback when the opener has gone, and keeps a focus the closing placed", async () => {
     aplicarIdioma("pt-BR", false);
     function Tela() {
       const [linha, setLinha] = useState(true);
@@ -127,6 +127,8 @@ describe("Modal", () => {
     editar.focus();
     fireEvent.click(editar);
     fireEvent.click(screen.getByRole("button", { name: "apagar" }));
+    // The fallback is looked for once the renders the closing set off are done.
+    await Promise.resolve();
     expect(document.activeElement).toBe(screen.getByRole("button", { name: "anotar" }));
   });
 });

@@ -44,7 +44,12 @@ export default function Modal({ titulo, sub, icone, onFechar, rodape, largo = fa
     return () => {
       if (!focoPerdido()) return;
       if (abridor && abridor !== document.body && abridor.isConnected) abridor.focus();
-      if (focoPerdido()) ultimaReserva.current?.()?.focus();
+      if (!focoPerdido()) return;
+      // The fallback (a saved row of a long list) may be drawn only by the renders that
+      // this closing sets off, all done before the next microtask.
+      queueMicrotask(() => {
+        if (focoPerdido()) ultimaReserva.current?.()?.focus();
+      });
     };
   }, [abridor]);
 

@@ -1,15 +1,25 @@
+import { useContext } from "react";
 import { Pencil } from "lucide-react";
 import { textoDaTela } from "../textos.js";
 import Icone from "../componentes/Icone.jsx";
+import { ListaContexto } from "./ListaRegistros.jsx";
 import "./registros.css";
 
 // One record in a screen's list: icon, name, a small line, an optional chip and, for the
 // owner, the edit button, which comes first among the row's buttons. `children` go under
-// the small line (an account's details, a message's text). The row carries the record's
-// `id` in `data-id`, where focus finds a saved record again.
-export default function LinhaRegistro({ id, icone, aviso = false, titulo, sub, chip, onEditar, children }) {
+// the small line (an account's details, a message's text). `indice` is its place in the
+// whole list, which may be mostly unmounted; `data-id` finds the row of a record.
+export default function LinhaRegistro({ id, indice, icone, aviso = false, titulo, sub, chip, onEditar, children }) {
+  const { total, medir } = useContext(ListaContexto);
   return (
-    <li className="registro" data-id={id}>
+    <li
+      className="registro"
+      ref={medir}
+      data-index={indice}
+      data-id={id}
+      aria-setsize={total}
+      aria-posinset={indice + 1}
+    >
       <span className={aviso ? "ladrilho registro-icone aviso" : "ladrilho registro-icone"}>
         <Icone icone={icone} tamanho={17} />
       </span>

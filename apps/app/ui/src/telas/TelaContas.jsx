@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { memo, useCallback, useMemo, useState } from "react";
 import { KeyRound, TriangleAlert } from "lucide-react";
 import { textoDaTela } from "../textos.js";
 import BotaoAnotar from "./BotaoAnotar.jsx";
@@ -8,49 +8,47 @@ import LinhaRegistro from "./LinhaRegistro.jsx";
 import ListaRegistros from "./ListaRegistros.jsx";
 import { direcaoDe, isolado, juntar } from "./juntar.js";
 import usarEditando from "./usarEditando.js";
+import { nomesPorId } from "./pessoas.js";
+import usarRegistrosEstaveis from "./usarRegistrosEstaveis.js";
 
 const TODAS = "todas";
 const BOLINHAS = "••••••••";
+const contasDe = (inv) => inv.contas;
 
 // The categories the accounts use, in the order in which they first occur.
 function categoriasEmUso(contas) {
   return [...new Set(contas.map((c) => c.categoria))];
 }
 
+// A row's height before it is drawn: the name lines, and the details block with a line for
+// the password and the cost and about one for every 110 characters of instructions.
+function estimarConta({ senha, custo, instrucoes }) {
+  const partes = (senha !== "") + (custo !== "") + (instrucoes !== "");
+  const linhas = (senha !== "") + (custo !== "") + Math.ceil(instrucoes.length / 110);
+  return partes === 0 ? 65 : 87 + 20 * linhas + 4 * partes;
+}
+
 export default function TelaContas({ painel, servicos, onPainel }) {
-  const editor = usarEditando({ painel, onPainel, lista: "contas" });
+  const editor = usarEditando(painel, onPainel, contasDe);
   const [mostradas, setMostradas] = useState(() => new Set());
   const [filtro, setFiltro] = useState(TODAS);
   const { inv, leitura } = painel;
+  const contas = usarRegistrosEstaveis(inv.contas);
 
-  // First person of each id, looked up once per account of a list that may be long.
-  const pessoas = new Map();
-  for (const p of inv.pessoas) if (!pessoas.has(p.id)) pessoas.set(p.id, p.nome);
-  const nomeDe = (id) => pessoas.get(id);
-  const visiveis = filtro === TODAS ? inv.contas : inv.contas.filter((c) => c.categoria === filtro);
+  const pessoas = useMemo(() => nomesPorId(inv.pessoas), [inv.pessoas]);
+  const categorias = useMemo(() => categoriasEmUso(contas), [contas]);
+  const visiveis = useMemo(
+    () => (filtro === TODAS ? contas : contas.filter((c) => c.categoria === filtro)),
+    [contas, filtro],
+  );
 
-  function alternar(id) {
+  const alternar = useCallback((id) => {
     setMostradas((atual) => {
       const nova = new Set(atual);
       if (!nova.delete(id)) nova.add(id);
       return nova;
     });
-  }
-
-  function subDe(conta) {
-    const cuida = conta.responsavel === null ? undefined : nomeDe(conta.responsavel);
-    return juntar([
-      textoDaTela(`categoria-${conta.categoria}`),
-      conta.login,
-      cuida === undefined ? null : textoDaTela("con-cuida", { nome: cuida }),
-    ]);
-  }
-
-  const chipDe = (conta) => (
-    <span className={conta.destino === "decidir" ? "chip warn" : "chip brand"}>
-      {textoDaTela(`destino-${conta.destino}`)}
-    </span>
-  );
+  }, []);
 
   return (
     <div className="tela registros contas">
@@ -62,7 +60,7 @@ export default function TelaContas({ painel, servicos, onPainel }) {
       />
 
       <div className="filtros" role="group" aria-label={textoDaTela("con-tipo")}>
-        {[TODAS, ...categoriasEmUso(inv.contas)].map((cat) => (
+        {[TODAS, ...categorias].map((cat) => (
           <button
             key={cat}
             type="button"
@@ -78,21 +76,17 @@ export default function TelaContas({ painel, servicos, onPainel }) {
       {visiveis.length === 0 ? (
         <p className="vazio">{textoDaTela("con-nenhuma")}</p>
       ) : (
-        <ListaRegistros quantos={visiveis.length}>
-          {visiveis.map((conta, i) => (
-            <LinhaRegistro
-              key={`${conta.id}-${i}`}
-              id={conta.id}
-              icone={conta.destino === "decidir" ? TriangleAlert : KeyRound}
-              aviso={conta.destino === "decidir"}
-              titulo={isolado(conta.servico)}
-              sub={subDe(conta)}
-              chip={chipDe(conta)}
-              onEditar={leitura ? undefined : () => editor.abrir(conta)}
-            >
-              <Detalhes conta={conta} mostrada={mostradas.has(conta.id)} onAlternar={() => alternar(conta.id)} />
-            </LinhaRegistro>
-          ))}
+        <ListaRegistros itens={visiveis} estimar={estimarConta} alvo={editor.salvo}>
+          {(conta, indice) => (
+            <LinhaConta
+              conta={conta}
+              indice={indice}
+              cuida={conta.responsavel === null ? undefined : pessoas.get(conta.responsavel)}
+              mostrada={mostradas.has(conta.id)}
+              onEditar={leitura ? undefined : editor.abrir}
+              onAlternar={alternar}
+            />
+          )}
         </ListaRegistros>
       )}
 
@@ -115,6 +109,32 @@ export default function TelaContas({ painel, servicos, onPainel }) {
     </div>
   );
 }
+
+// One account's row, drawn again only when its account, its place, the name of the person
+// who takes care of it or its shown password changes.
+const LinhaConta = memo(function LinhaConta({ conta, indice, cuida, mostrada, onEditar, onAlternar }) {
+  const decidir = conta.destino === "decidir";
+  return (
+    <LinhaRegistro
+      id={conta.id}
+      indice={indice}
+      icone={decidir ? TriangleAlert : KeyRound}
+      aviso={decidir}
+      titulo={isolado(conta.servico)}
+      sub={juntar([
+        textoDaTela(`categoria-${conta.categoria}`),
+        conta.login,
+        cuida === undefined ? null : textoDaTela("con-cuida", { nome: cuida }),
+      ])}
+      chip={
+        <span className={decidir ? "chip warn" : "chip brand"}>{textoDaTela(`destino-${conta.destino}`)}</span>
+      }
+      onEditar={onEditar && (() => onEditar(conta))}
+    >
+      <Detalhes conta={conta} mostrada={mostrada} onAlternar={() => onAlternar(conta.id)} />
+    </LinhaRegistro>
+  );
+});
 
 // What the family needs under an account: the password on request, its access notes only
 // beside a shown password, the cost and the instructions. Access notes alone show nothing,

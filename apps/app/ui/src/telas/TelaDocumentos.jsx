@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { memo, useState } from "react";
 import { FileText } from "lucide-react";
 import * as comandos from "../comandos.js";
 import { textoDaTela } from "../textos.js";
@@ -13,14 +13,19 @@ import RodapeEditor from "./RodapeEditor.jsx";
 import { isolado, juntar } from "./juntar.js";
 import usarEdicao from "./usarEdicao.js";
 import usarEditando from "./usarEditando.js";
+import usarRegistrosEstaveis from "./usarRegistrosEstaveis.js";
 
 const SUGESTOES = [1, 2, 3, 4, 5, 6, 7, 8];
 const novoDocumento = (nome = "") => ({ id: "", nome, onde: "", notas: "" });
+const documentosDe = (inv) => inv.documentos;
+// A row's height before it is drawn: a name line and a small line, which long notes wrap.
+const estimarDocumento = (d) => 64 + 18 * Math.floor((d.onde.length + d.notas.length) / 100);
 
 export default function TelaDocumentos({ painel, onPainel }) {
-  const editor = usarEditando({ painel, onPainel, lista: "documentos" });
+  const editor = usarEditando(painel, onPainel, documentosDe);
   const { inv, leitura } = painel;
-  const nomes = new Set(inv.documentos.map((d) => d.nome));
+  const documentos = usarRegistrosEstaveis(inv.documentos);
+  const nomes = new Set(documentos.map((d) => d.nome));
   const sugestoes = SUGESTOES.map((n) => textoDaTela(`doc-sugestao-${n}`)).filter((s) => !nomes.has(s));
 
   return (
@@ -32,20 +37,11 @@ export default function TelaDocumentos({ painel, onPainel }) {
         lead={textoDaTela("doc-lead")}
       />
 
-      {inv.documentos.length === 0 ? (
+      {documentos.length === 0 ? (
         <p className="vazio">{textoDaTela("doc-nenhum")}</p>
       ) : (
-        <ListaRegistros quantos={inv.documentos.length}>
-          {inv.documentos.map((d, i) => (
-            <LinhaRegistro
-              key={`${d.id}-${i}`}
-              id={d.id}
-              icone={FileText}
-              titulo={isolado(d.nome)}
-              sub={juntar([d.onde, d.notas])}
-              onEditar={leitura ? undefined : () => editor.abrir(d)}
-            />
-          ))}
+        <ListaRegistros itens={documentos} estimar={estimarDocumento} alvo={editor.salvo}>
+          {(d, indice) => <LinhaDocumento documento={d} indice={indice} onEditar={leitura ? undefined : editor.abrir} />}
         </ListaRegistros>
       )}
 
@@ -78,6 +74,19 @@ export default function TelaDocumentos({ painel, onPainel }) {
     </div>
   );
 }
+
+const LinhaDocumento = memo(function LinhaDocumento({ documento: d, indice, onEditar }) {
+  return (
+    <LinhaRegistro
+      id={d.id}
+      indice={indice}
+      icone={FileText}
+      titulo={isolado(d.nome)}
+      sub={juntar([d.onde, d.notas])}
+      onEditar={onEditar && (() => onEditar(d))}
+    />
+  );
+});
 
 function EditorDocumento({ documento, onFechar, onPainel, reserva }) {
   const [d, setD] = useState(documento);

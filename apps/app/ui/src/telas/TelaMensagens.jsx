@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { memo, useMemo, useState } from "react";
 import { Check, MessageCircle } from "lucide-react";
 import * as comandos from "../comandos.js";
 import { textoDaTela } from "../textos.js";
@@ -16,8 +16,11 @@ import RodapeEditor from "./RodapeEditor.jsx";
 import { direcaoDe, isolado } from "./juntar.js";
 import usarEdicao from "./usarEdicao.js";
 import usarEditando from "./usarEditando.js";
+import { nomesPorId } from "./pessoas.js";
+import usarRegistrosEstaveis from "./usarRegistrosEstaveis.js";
 
 const MENSAGEM_NOVA = { id: "", para: "", titulo: "", texto: "" };
+const mensagensDe = (inv) => inv.mensagens;
 export const CORTE = 120;
 
 // The first `CORTE` UTF-16 units, one fewer when the cut would split a surrogate pair
@@ -29,10 +32,14 @@ export function cortar(texto) {
 }
 
 export default function TelaMensagens({ painel, onPainel }) {
-  const editor = usarEditando({ painel, onPainel, lista: "mensagens" });
+  const editor = usarEditando(painel, onPainel, mensagensDe);
   const [erro, setErro] = useState(null);
   const { inv, leitura } = painel;
-  const nomeDe = (id) => inv.pessoas.find((p) => p.id === id)?.nome;
+  const mensagens = usarRegistrosEstaveis(inv.mensagens);
+  const pessoas = useMemo(() => nomesPorId(inv.pessoas), [inv.pessoas]);
+  // A row's height before it is drawn: the heading and about a line for every 125
+  // characters of the text shown.
+  const estimar = (m) => 67 + 20 * Math.ceil((leitura ? m.texto.length : Math.min(m.texto.length, CORTE)) / 125);
 
   return (
     <div className="tela registros mensagens">
@@ -46,36 +53,19 @@ export default function TelaMensagens({ painel, onPainel }) {
       <Desejos painel={painel} onPainel={onPainel} onErro={setErro} />
 
       <h2 className="registros-secao">{textoDaTela("msg-mensagens")}</h2>
-      {inv.mensagens.length === 0 ? (
+      {mensagens.length === 0 ? (
         <p className="vazio">{textoDaTela("msg-nenhuma")}</p>
       ) : (
-        <ListaRegistros quantos={inv.mensagens.length}>
-          {inv.mensagens.map((m, i) => {
-            const cortado = leitura ? m.texto : cortar(m.texto);
-            return (
-              <LinhaRegistro
-                key={`${m.id}-${i}`}
-              id={m.id}
-                icone={MessageCircle}
-                titulo={
-                  <>
-                    {isolado(nomeDe(m.para) ?? textoDaTela("msg-para-todos"))}
-                    {m.titulo !== "" && (
-                      <>
-                        {" · "}
-                        {isolado(m.titulo)}
-                      </>
-                    )}
-                  </>
-                }
-                onEditar={leitura ? undefined : () => editor.abrir(m)}
-              >
-                <p className={cortado === m.texto ? "linhas msg-texto" : "linhas msg-texto cortado"} dir={direcaoDe(m.texto)}>
-                  {cortado}
-                </p>
-              </LinhaRegistro>
-            );
-          })}
+        <ListaRegistros itens={mensagens} estimar={estimar} alvo={editor.salvo}>
+          {(m, indice) => (
+            <LinhaMensagem
+              mensagem={m}
+              indice={indice}
+              para={pessoas.get(m.para)}
+              inteira={leitura}
+              onEditar={leitura ? undefined : editor.abrir}
+            />
+          )}
         </ListaRegistros>
       )}
 
@@ -103,6 +93,35 @@ export default function TelaMensagens({ painel, onPainel }) {
     </div>
   );
 }
+
+// One message's row: to whom (everybody when `para` names nobody of the vault), its title,
+// and its text, whole or cut.
+const LinhaMensagem = memo(function LinhaMensagem({ mensagem: m, indice, para, inteira, onEditar }) {
+  const cortado = inteira ? m.texto : cortar(m.texto);
+  return (
+    <LinhaRegistro
+      id={m.id}
+      indice={indice}
+      icone={MessageCircle}
+      titulo={
+        <>
+          {isolado(para ?? textoDaTela("msg-para-todos"))}
+          {m.titulo !== "" && (
+            <>
+              {" · "}
+              {isolado(m.titulo)}
+            </>
+          )}
+        </>
+      }
+      onEditar={onEditar && (() => onEditar(m))}
+    >
+      <p className={cortado === m.texto ? "linhas msg-texto" : "linhas msg-texto cortado"} dir={direcaoDe(m.texto)}>
+        {cortado}
+      </p>
+    </LinhaRegistro>
+  );
+});
 
 // The wishes text: taken from the panel once, saved with the owner as the panel has it.
 function Desejos({ painel, onPainel, onErro }) {

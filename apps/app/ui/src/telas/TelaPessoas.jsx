@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { memo, useState } from "react";
 import { User } from "lucide-react";
 import * as comandos from "../comandos.js";
 import { textoDaTela } from "../textos.js";
@@ -13,12 +13,17 @@ import RodapeEditor from "./RodapeEditor.jsx";
 import { isolado, juntar } from "./juntar.js";
 import usarEdicao from "./usarEdicao.js";
 import usarEditando from "./usarEditando.js";
+import usarRegistrosEstaveis from "./usarRegistrosEstaveis.js";
 
 const PESSOA_NOVA = { id: "", nome: "", relacao: "", contato: "", guardiao: false, notas: "" };
+const pessoasDe = (inv) => inv.pessoas;
+// A row's height before it is drawn: a name line and a small line, which long notes wrap.
+const estimarPessoa = (p) => 64 + 18 * Math.floor((p.relacao.length + p.contato.length + p.notas.length) / 100);
 
 export default function TelaPessoas({ painel, onPainel }) {
-  const editor = usarEditando({ painel, onPainel, lista: "pessoas" });
+  const editor = usarEditando(painel, onPainel, pessoasDe);
   const { inv, leitura } = painel;
+  const pessoas = usarRegistrosEstaveis(inv.pessoas);
 
   return (
     <div className="tela registros pessoas">
@@ -29,21 +34,11 @@ export default function TelaPessoas({ painel, onPainel }) {
         lead={textoDaTela("pes-lead")}
       />
 
-      {inv.pessoas.length === 0 ? (
+      {pessoas.length === 0 ? (
         <p className="vazio">{textoDaTela("pes-ninguem")}</p>
       ) : (
-        <ListaRegistros quantos={inv.pessoas.length}>
-          {inv.pessoas.map((p, i) => (
-            <LinhaRegistro
-              key={`${p.id}-${i}`}
-              id={p.id}
-              icone={User}
-              titulo={isolado(p.nome)}
-              sub={juntar([p.relacao, p.contato, p.notas])}
-              chip={p.guardiao && <span className="chip brand">{textoDaTela("pes-guardiao")}</span>}
-              onEditar={leitura ? undefined : () => editor.abrir(p)}
-            />
-          ))}
+        <ListaRegistros itens={pessoas} estimar={estimarPessoa} alvo={editor.salvo}>
+          {(p, indice) => <LinhaPessoa pessoa={p} indice={indice} onEditar={leitura ? undefined : editor.abrir} />}
         </ListaRegistros>
       )}
 
@@ -64,6 +59,20 @@ export default function TelaPessoas({ painel, onPainel }) {
     </div>
   );
 }
+
+const LinhaPessoa = memo(function LinhaPessoa({ pessoa: p, indice, onEditar }) {
+  return (
+    <LinhaRegistro
+      id={p.id}
+      indice={indice}
+      icone={User}
+      titulo={isolado(p.nome)}
+      sub={juntar([p.relacao, p.contato, p.notas])}
+      chip={p.guardiao && <span className="chip brand">{textoDaTela("pes-guardiao")}</span>}
+      onEditar={onEditar && (() => onEditar(p))}
+    />
+  );
+});
 
 function EditorPessoa({ pessoa, onFechar, onPainel, reserva }) {
   const [p, setP] = useState(pessoa);

@@ -1,11 +1,10 @@
-import { useRef, useState } from "react";
+import { useCallback, useRef, useState } from "react";
 
-// The id of the record a save or delete of `editado` left in `depois`: the record itself
-// when it is still there, the one new id after a new record's save, else null (deleted).
-function idDepois(editado, antes, depois) {
-  if (editado.id !== "") return depois.some((r) => r.id === editado.id) ? editado.id : null;
-  const velhos = new Set(antes.map((r) => r.id));
-  return depois.find((r) => !velhos.has(r.id))?.id ?? null;
+// The id of the record that a save added: the last one of `depois` that `antes` lacks.
+function idNovo(antes, depois) {
+  const ids = new Set(antes.map((r) => r.id));
+  for (let i = depois.length - 1; i >= 0; i--) if (!ids.has(depois[i].id)) return depois[i].id;
+  return null;
 }
 
 // The edit button of the row that shows record `id`, when that row is drawn. Rows carry
@@ -18,27 +17,42 @@ function botaoDaLinha(id) {
 }
 
 // Which record a screen's editor works on: a copy taken when it opens, dropped when it
-// closes, and closed by the fresh panel of a save or delete. `lista` names the records in
-// the panel's `inv`. When the button that opened the editor is gone (its row deleted, a
-// suggestion used up), `reserva` gives the saved record's row, else the add button
-// (`anotar`, a ref for the screen's add button).
-export default function usarEditando({ painel, onPainel, lista }) {
+// closes, and closed by the fresh panel of a save or delete. `salvo` ({id}, a new object
+// at every save) names the record that the last save wrote, none after a delete;
+// `registrosDe` picks the screen's records out of an inventory. `abrir` and `fechar` stay
+// the same functions for the screen's whole life. When the button that opened the editor
+// is gone (its row deleted, a suggestion used up), `reserva` gives the saved record's row,
+// which the list keeps drawn, else the add button (`anotar`, a ref for it).
+export default function usarEditando(painel, onPainel, registrosDe) {
   const [editando, setEditando] = useState(null);
-  const salvo = useRef(null);
+  const [salvo, setSalvo] = useState(null);
+  // Read by `reserva` while the dialog closes, before a render could carry the state.
+  const idSalvo = useRef(null);
   const anotar = useRef(null);
+  const abrir = useCallback((registro) => {
+    idSalvo.current = null;
+    setEditando({ ...registro });
+  }, []);
+  const fechar = useCallback(() => setEditando(null), []);
+  const reserva = useCallback(
+    () => (idSalvo.current !== null && botaoDaLinha(idSalvo.current)) || anotar.current,
+    [],
+  );
   return {
     editando,
+    salvo,
     anotar,
-    abrir: (registro) => {
-      salvo.current = null;
-      setEditando({ ...registro });
-    },
-    fechar: () => setEditando(null),
+    abrir,
+    fechar,
+    reserva,
     aoPainel: (novo) => {
-      salvo.current = idDepois(editando, painel.inv[lista], novo.inv[lista]);
+      const depois = registrosDe(novo.inv);
+      const id = editando.id !== "" ? editando.id : idNovo(registrosDe(painel.inv), depois);
+      const ficou = depois.some((r) => r.id === id);
+      idSalvo.current = ficou ? id : null;
       onPainel(novo);
       setEditando(null);
+      setSalvo(ficou ? { id } : null);
     },
-    reserva: () => (salvo.current !== null && botaoDaLinha(salvo.current)) || anotar.current,
   };
 }
