@@ -1,4 +1,5 @@
 import { useState } from "react";
+import { flushSync } from "react-dom";
 import { normalizarErro } from "../comandos.js";
 import usarAcao from "../componentes/usarAcao.js";
 
@@ -15,7 +16,10 @@ export default function usarEdicao({ salvar, apagar, aoPainel, aoErro }) {
       setEmCurso(qual);
       setErro(null);
       try {
-        aoPainel(await chamada());
+        const painel = await chamada();
+        // Drawn in the task that parsed the reply, not a task later: with a long list a
+        // frame of the old page could be drawn in between.
+        flushSync(() => aoPainel(painel));
       } catch (rejeicao) {
         const e = normalizarErro(rejeicao);
         setErro(e);
