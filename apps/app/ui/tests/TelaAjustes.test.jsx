@@ -102,6 +102,8 @@ describe("password change", () => {
     expect(screen.getByRole("alert").textContent).toBe("Senha errada. Confira o Caps Lock e tente de novo.");
     expect(campo("Senha atual").value).toBe("errada errada");
     expect(campo("Senha nova (10+)").value).toBe("senha nova comprida");
+    // The button went disabled in flight; retyping goes to the refused password.
+    expect(document.activeElement).toBe(campo("Senha atual"));
   });
 });
 
@@ -127,12 +129,15 @@ describe("delete dialog", () => {
     const { ponte, onApagado } = desenhar({ apagar_cofre: () => Promise.reject({ erro: "senha_errada" }) });
     const dialogo = abrir();
     escrever(within(dialogo).getByLabelText("Sua senha"), "quase certa");
-    fireEvent.click(within(dialogo).getByRole("button", { name: "Apagar" }));
+    const apagar = within(dialogo).getByRole("button", { name: "Apagar" });
+    apagar.focus();
+    fireEvent.click(apagar);
     await pausa();
     expect(screen.getByRole("dialog")).toBe(dialogo);
     expect(within(dialogo).getByRole("alert").textContent).toBe("Senha errada. Confira o Caps Lock e tente de novo.");
     expect(screen.getAllByRole("alert")).toHaveLength(2);
     expect(within(dialogo).getByLabelText("Sua senha").value).toBe("quase certa");
+    expect(document.activeElement).toBe(within(dialogo).getByLabelText("Sua senha"));
     expect(ponte.args("apagar_cofre")).toEqual([{ senha: "quase certa" }]);
     expect(onApagado).not.toHaveBeenCalled();
     fireEvent.click(within(dialogo).getByRole("button", { name: "Cancelar" }));

@@ -8,7 +8,7 @@ import Modal from "../componentes/Modal.jsx";
 
 // Asks for the password before the vault leaves this computer. A refusal stays in the
 // dialog, which stays open with what was typed.
-export default function ModalApagarCofre({ rotulo, senha, onSenha, erro, ocupado, onApagar, onFechar }) {
+export default function ModalApagarCofre({ rotulo, senha, campoSenha, onSenha, erro, ocupado, onApagar, onFechar }) {
   const pode = senha !== "" && !ocupado;
   return (
     <Modal
@@ -28,7 +28,7 @@ export default function ModalApagarCofre({ rotulo, senha, onSenha, erro, ocupado
       }
     >
       <Campo id="apagar-senha" label={textoDaTela("aj-sua-senha")}>
-        <CampoSenha id="apagar-senha" value={senha} onChange={onSenha} autoFocus onEnter={() => pode && onApagar()} />
+        <CampoSenha id="apagar-senha" ref={campoSenha} value={senha} onChange={onSenha} autoFocus onEnter={() => pode && onApagar()} />
       </Campo>
       <CaixaErro erro={erro} />
     </Modal>

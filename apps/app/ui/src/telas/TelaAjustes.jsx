@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { Check, KeyRound, Trash2 } from "lucide-react";
 import * as comandos from "../comandos.js";
 import { textoDaTela } from "../textos.js";
@@ -29,8 +29,13 @@ export default function TelaAjustes({ painel, paises, onPainel, onApagado }) {
   const [trocando, executarTroca] = usarAcao();
   const [excluindo, executarExclusao] = usarAcao();
 
-  // Every action starts from a clean slate and turns a refusal into the error.
-  function agir(executar, acao) {
+  const campoAtual = useRef(null);
+  const campoApagar = useRef(null);
+
+  // Every action starts from a clean slate and turns a refusal into the error. A refused
+  // password keeps what was typed, selected and focused, so that retyping replaces it: the
+  // button that sent it was disabled in flight and has lost the focus.
+  function agir(executar, acao, campoDaSenha) {
     executar(async () => {
       setNota(null);
       setErro(null);
@@ -38,6 +43,8 @@ export default function TelaAjustes({ painel, paises, onPainel, onApagado }) {
         await acao();
       } catch (e) {
         setErro(comandos.normalizarErro(e));
+        campoDaSenha?.current?.focus();
+        campoDaSenha?.current?.select();
       }
     });
   }
@@ -57,7 +64,7 @@ export default function TelaAjustes({ painel, paises, onPainel, onApagado }) {
       setAtual("");
       setNova("");
       setNota(textoDaTela("aj-senha-trocada"));
-    });
+    }, campoAtual);
   }
 
   function abrirApagar() {
@@ -72,7 +79,7 @@ export default function TelaAjustes({ painel, paises, onPainel, onApagado }) {
     agir(executarExclusao, async () => {
       await comandos.apagarCofre(senhaApagar);
       onApagado();
-    });
+    }, campoApagar);
   }
 
   return (
@@ -120,7 +127,7 @@ export default function TelaAjustes({ painel, paises, onPainel, onApagado }) {
         <h2>{textoDaTela("aj-trocar-senha")}</h2>
         <div className="grade-2">
           <Campo id="aj-atual" label={textoDaTela("aj-senha-atual")}>
-            <CampoSenha id="aj-atual" value={atual} onChange={setAtual} />
+            <CampoSenha id="aj-atual" ref={campoAtual} value={atual} onChange={setAtual} />
           </Campo>
           <Campo id="aj-nova" label={textoDaTela("aj-senha-nova", { n: SENHA_MINIMA })}>
             <CampoSenha id="aj-nova" value={nova} onChange={setNova} />
@@ -148,6 +155,7 @@ export default function TelaAjustes({ painel, paises, onPainel, onApagado }) {
         <ModalApagarCofre
           rotulo={painel.rotulo}
           senha={senhaApagar}
+          campoSenha={campoApagar}
           onSenha={setSenhaApagar}
           erro={erro}
           ocupado={excluindo}
