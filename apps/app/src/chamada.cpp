@@ -22,9 +22,7 @@ Chamada::Chamada(std::string_view nome, std::string_view argumentos) : nome_(nom
     return leitor.fim();
   }();
   if (!lido) {
-    objeto_ = std::unexpected<Erro>(ArquivoInvalido{"invalid args for command `" +
-                                                    std::string(nome_) + "`: " +
-                                                    lido.error().texto()});
+    objeto_ = std::unexpected(recusa_da_chamada(nome_, lido.error().texto()));
   }
 }
 
@@ -42,6 +40,10 @@ std::unexpected<Erro> Chamada::recusa_do_argumento(std::string_view chave,
   return std::unexpected<Erro>(ArquivoInvalido{"invalid args `" + std::string(chave) +
                                                "` for command `" + std::string(nome_) + "`: " +
                                                std::string(motivo)});
+}
+
+Erro Chamada::recusa_da_chamada(std::string_view nome, std::string_view motivo) {
+  return ArquivoInvalido{"invalid args for command `" + std::string(nome) + "`: " + std::string(motivo)};
 }
 
 Resposta Chamada::recusa(const Erro& erro) {

@@ -48,6 +48,9 @@ class Chamada {
   // JSON string (not an error object).
   static Resposta recusa(const Erro& erro);
 
+  // The shell's refusal of the whole call `nome` for `motivo`, before any argument is read.
+  static Erro recusa_da_chamada(std::string_view nome, std::string_view motivo);
+
  private:
   Resultado<std::string_view> valor(std::string_view chave) const;
   std::unexpected<Erro> recusa_do_argumento(std::string_view chave,

@@ -52,11 +52,8 @@ constexpr std::array<Comando, 31> tabela = {{
 Resposta executar_comando(Estado& estado, std::string_view nome, std::string_view argumentos,
                           Resposta (*corpo)(Estado&, Chamada&)) {
   if (argumentos.size() > argumentos_maximos) {
-    Resposta r;
-    escrever_texto_json("invalid args for command `" + std::string(nome) + "`: longer than " +
-                            std::to_string(argumentos_maximos) + " bytes",
-                        r.json);
-    return r;
+    return Chamada::recusa(Chamada::recusa_da_chamada(
+        nome, "longer than " + std::to_string(argumentos_maximos) + " bytes"));
   }
   try {
     Chamada chamada(nome, argumentos);
