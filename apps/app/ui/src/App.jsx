@@ -3,6 +3,7 @@ import * as comandos from "./comandos.js";
 import { agora, TEST_definirVerificacao } from "./relogio.js";
 import { aplicarIdioma, guardar, idiomaInicial, lerGuardado } from "./textos.js";
 import BarraTitulo from "./BarraTitulo.jsx";
+import LimiteDaTela from "./LimiteDaTela.jsx";
 import Palco from "./Palco.jsx";
 import MenuLateral from "./telas/MenuLateral.jsx";
 import TelaEntrada from "./telas/TelaEntrada.jsx";
@@ -148,18 +149,22 @@ export default function App() {
           {temPainel && <MenuLateral painel={painel} tela={tela} sobre={sobre} ir={setTela} />}
           <main className="stage" key={idioma}>
             {temPainel ? (
-              <Palco
-                tela={tela}
-                painel={painel}
-                servicos={servicos}
-                paises={paises}
-                ir={setTela}
-                onPainel={setPainel}
-                onApagado={aoApagado}
-              />
+              <LimiteDaTela key={tela} noCofre>
+                <Palco
+                  tela={tela}
+                  painel={painel}
+                  servicos={servicos}
+                  paises={paises}
+                  ir={setTela}
+                  onPainel={setPainel}
+                  onApagado={aoApagado}
+                />
+              </LimiteDaTela>
             ) : (
               <div className="tranca">
-                <TelaEntrada paises={paises} onAberto={aoAberto} />
+                <LimiteDaTela>
+                  <TelaEntrada paises={paises} onAberto={aoAberto} />
+                </LimiteDaTela>
               </div>
             )}
           </main>

@@ -105,13 +105,42 @@ export function marcar(nome) {
 }
 
 const PROIBIDOS_EM_NOMES = /[\\/:*?"<>|\u2066-\u2069\u200e\u200f]/g;
+// File systems hold names of at most 255 bytes; a longer suggestion also passed the
+// shell's bound for dialog texts, and the dialog never opened.
+const BYTES_DE_UM_NOME = 255;
 
-// A suggested file name without the characters file names may not hold nor direction
-// marks, trimmed. An empty result would leave only the extension, which a save dialog
-// hides and then doubles, so it becomes the name of the file type.
-export function limparNomeArquivo(texto) {
-  const limpo = String(texto).replace(PROIBIDOS_EM_NOMES, "").trim();
-  return limpo === "" ? textoDaTela("dlg-tipo-legado").replace(PROIBIDOS_EM_NOMES, "").trim() : limpo;
+const bytes = (texto) => new TextEncoder().encode(texto).length;
+
+// The longest start of `texto` within `limite` bytes of UTF-8, cut between characters as a
+// reader sees them, or between code points when the first one alone is longer.
+function cortar(texto, limite) {
+  if (bytes(texto) <= limite) return texto;
+  const inteiros = (pedacos) => {
+    let corte = "";
+    let usados = 0;
+    for (const pedaco of pedacos) {
+      usados += bytes(pedaco);
+      if (usados > limite) break;
+      corte += pedaco;
+    }
+    return corte;
+  };
+  function* caracteres() {
+    for (const { segment } of new Intl.Segmenter(undefined, { granularity: "grapheme" }).segment(texto)) {
+      yield segment;
+    }
+  }
+  return inteiros(caracteres()) || inteiros(texto);
+}
+
+// A suggested file name: `texto` without the characters file names may not hold nor
+// direction marks, trimmed, cut so that with ".`extensao`" it fits a file name. An empty
+// result would leave only the extension, which a save dialog hides and then doubles, so it
+// becomes the name of the file type.
+export function limparNomeArquivo(texto, extensao = "") {
+  const sufixo = extensao === "" ? "" : `.${extensao}`;
+  const limpar = (t) => cortar(String(t).replace(PROIBIDOS_EM_NOMES, "").trim(), BYTES_DE_UM_NOME - bytes(sufixo)).trimEnd();
+  return (limpar(texto) || limpar(textoDaTela("dlg-tipo-legado"))) + sufixo;
 }
 
 // Any rejection as an error object: the program's own error objects stay as they are;

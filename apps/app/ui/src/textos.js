@@ -147,13 +147,45 @@ export function mostrarNumero(numero) {
 }
 
 const MS_POR_DIA = 86400000;
+// A Date holds at most 10^8 days either side of 1970-01-01; a day number may be any 64-bit
+// value, so a flipped bit in a file's header must still draw as a date.
+const DIAS_DE_UM_DATE = 100000000;
+const DIAS_POR_ERA = 146097n; // 400 Gregorian years
+
+// The proleptic Gregorian date of a day number of any size, the year astronomical (year 0
+// is 1 BC), as the back end writes it.
+function dataCivil(dia) {
+  const z = dia + 719468n; // 0000-03-01 to 1970-01-01
+  const era = (z >= 0n ? z : z - DIAS_POR_ERA + 1n) / DIAS_POR_ERA;
+  const doe = z - era * DIAS_POR_ERA;
+  const yoe = (doe - doe / 1460n + doe / 36524n - doe / 146096n) / 365n;
+  const doy = doe - (365n * yoe + yoe / 4n - yoe / 100n);
+  const mp = (5n * doy + 2n) / 153n;
+  const mes = mp < 10n ? mp + 3n : mp - 9n;
+  return { ano: yoe + era * 400n + (mes <= 2n ? 1n : 0n), mes, dia: doy - (153n * mp + 2n) / 5n + 1n };
+}
+
+// A date beyond Date's reach, laid out as the locale lays out one within it: the same
+// order, separators and padding (the nine locales all write Latin digits).
+function diaForaDoDate(formato, dia) {
+  const data = dataCivil(BigInt(Math.floor(dia)));
+  const opcoes = formato.resolvedOptions();
+  const campo = (valor, largura) => String(valor).padStart(largura === "2-digit" ? 2 : 1, "0");
+  const valores = { day: campo(data.dia, opcoes.day), month: campo(data.mes, opcoes.month), year: String(data.ano) };
+  return formato
+    .formatToParts(0)
+    .map((parte) => valores[parte.type] ?? parte.value)
+    .join("");
+}
 
 // A day number (days since 1970-01-01) as the locale's numeric date, in UTC so that the
-// day shown never moves with the computer's time zone.
+// day shown never moves with the computer's time zone. Never throws: a value that is no
+// day number at all shows as nothing.
 export function mostrarDia(dia) {
-  return new Intl.DateTimeFormat(localeAtual(), { timeZone: "UTC" }).format(
-    new Date(dia * MS_POR_DIA),
-  );
+  if (typeof dia !== "number" || !Number.isFinite(dia)) return "";
+  const formato = new Intl.DateTimeFormat(localeAtual(), { timeZone: "UTC" });
+  if (Math.abs(dia) > DIAS_DE_UM_DATE) return diaForaDoDate(formato, dia);
+  return formato.format(new Date(dia * MS_POR_DIA));
 }
 
 // The names joined as the current language writes a list ("A, B and C").

@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import TelaGuia from "../src/telas/TelaGuia.jsx";
 import { aplicarIdioma } from "../src/textos.js";
-import { esperarPromessas, instalarPonte } from "./ponte.js";
+import { dialogoDaConcha, esperarPromessas, instalarPonte } from "./ponte.js";
 import { painelCom } from "./fixtures/paineis.js";
 
 const PASSOS = {
@@ -69,6 +69,20 @@ describe("guide screen", () => {
     expect(ponte.args("salvar_guia")).toEqual([{ destino: "/tmp/guia.html", comSenhas }]);
     expect(ponte.args("abrir_pagina")).toEqual([{ caminho: "/tmp/guia (2).html" }]);
     expect(screen.getByRole("status").textContent).toBe("Guia salvo em /tmp/guia (2).html.");
+  });
+
+  it("an owner's name of 5,000 characters reaches the save dialog cut to a file name", async () => {
+    const nome = `${"Ana Maria ".repeat(500).trim()}s`;
+    const { ponte } = await desenhar(
+      painelCom({ inv: { dono: { nome, pais: "br" } } }),
+      respostas({ salvar_arquivo: dialogoDaConcha("/tmp/guia.html"), salvar_guia: "/tmp/guia.html" }),
+    );
+    fireEvent.click(screen.getByRole("button", { name: "Salvar o guia" }));
+    await act(() => esperarPromessas());
+    const { sugerido } = ponte.enviadas.find((m) => m.tipo === "salvar_arquivo");
+    expect(sugerido).toBe(`Guia para a família - ${nome.slice(0, 227)}.html`);
+    expect(new TextEncoder().encode(sugerido).length).toBeLessThanOrEqual(255);
+    expect(ponte.args("salvar_guia")).toEqual([{ destino: "/tmp/guia.html", comSenhas: false }]);
   });
 
   it("a cancelled dialog sends nothing; a failed save shows in the error box", async () => {

@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import TelaKit from "../src/telas/TelaKit.jsx";
 import { aplicarIdioma } from "../src/textos.js";
-import { esperarPromessas, instalarPonte } from "./ponte.js";
+import { dialogoDaConcha, esperarPromessas, instalarPonte } from "./ponte.js";
 import { painelCom } from "./fixtures/paineis.js";
 
 const GRUPOS = ["A1B2C3", "D4E5F6", "G7H8J9", "K0M1N2", "P3Q4R5", "S6T7V8", "W9X0Y1", "Z2A3B4", "C5D6E7", "F8G9H0", "J1K2M3"];
@@ -305,6 +305,22 @@ describe("kit state and family copy", () => {
     expect(ponte.nomes()).toEqual(["salvar_copia", "painel"]);
     expect(onPainel).toHaveBeenCalledWith(atualizado);
     expect(screen.getByRole("status").textContent).toBe("Cópia salva em /media/pen/Casa RioSul (2).legado.");
+  });
+
+  it("a label of 5,000 characters reaches the save dialog cut to a file name", async () => {
+    const rotulo = "Legado da família Souza ".repeat(209).slice(0, 5000);
+    const { ponte } = desenhar(painelCom({ rotulo, kit: kitGuardado }), {
+      salvar_arquivo: dialogoDaConcha("/media/pen/copia.legado"),
+      salvar_copia: "/media/pen/copia.legado",
+      painel: painelCom({ rotulo, kit: kitGuardado }),
+    });
+    fireEvent.click(screen.getByRole("button", { name: "Salvar a cópia para a família" }));
+    await act(() => esperarPromessas());
+    const { sugerido } = ponte.enviadas.find((m) => m.tipo === "salvar_arquivo");
+    expect(sugerido).toBe(`${rotulo.slice(0, 238)}.legado`);
+    expect(new TextEncoder().encode(sugerido).length).toBeLessThanOrEqual(255);
+    expect(ponte.args("salvar_copia")).toEqual([{ destino: "/media/pen/copia.legado" }]);
+    expect(screen.queryByRole("alert")).toBeNull();
   });
 
   it("lists the guardians in step 1 as the language joins a list", () => {

@@ -22,6 +22,28 @@ describe("limparNomeArquivo", () => {
     expect(limparNomeArquivo(texto)).toBe(nome);
   });
 
+  // A file name holds 255 bytes of UTF-8: with ".legado", 248 for the name. The cut keeps
+  // whole characters, never half a surrogate pair or a letter without its accent.
+  const a = (n) => "a".repeat(n);
+  it.each([
+    ["ASCII", a(5000), "legado", `${a(248)}.legado`],
+    ["fits only with the extension counted", a(248), "legado", `${a(248)}.legado`],
+    ["one byte over", a(249), "legado", `${a(248)}.legado`],
+    ["a shorter extension leaves more", a(5000), "html", `${a(250)}.html`],
+    ["two-byte letters", "é".repeat(200), "legado", `${"é".repeat(124)}.legado`],
+    ["a two-byte letter across the limit", `${a(247)}é`, "legado", `${a(247)}.legado`],
+    ["an astral character across the limit", `${a(245)}😀`, "legado", `${a(245)}.legado`],
+    ["an astral character just fitting", `${a(244)}😀b`, "legado", `${a(244)}😀.legado`],
+    ["an accent that would be cut off its letter", `${a(246)}e\u0301`, "legado", `${a(246)}.legado`],
+    ["one character longer than a name, cut between code points", `e${"\u0301".repeat(200)}`, "legado",
+      `e${"\u0301".repeat(123)}.legado`],
+    ["a blank left at the cut", `${a(247)} bbb`, "legado", `${a(247)}.legado`],
+    ["forbidden characters first, then the cut", `${"/".repeat(300)}${a(300)}`, "legado", `${a(248)}.legado`],
+  ])("%s", (_, texto, extensao, nome) => {
+    expect(limparNomeArquivo(texto, extensao)).toBe(nome);
+    expect(new TextEncoder().encode(nome).length).toBeLessThanOrEqual(255);
+  });
+
   it("gives the file type's name when nothing is left, never a bare extension", () => {
     aplicarIdioma("pt-BR", false);
     expect(limparNomeArquivo(" :/ ")).toBe("Cofre do Vorlen Devevi");

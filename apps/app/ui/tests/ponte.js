@@ -34,3 +34,10 @@ export function instalarPonte(respostas = {}) {
 export async function esperarPromessas(vezes = 5) {
   for (let i = 0; i < vezes; i += 1) await new Promise((r) => setTimeout(r, 0));
 }
+
+// The shell's save dialog: it refuses a message with a text past its bound (4096 bytes)
+// before any dialog opens, as a plain text; else the user picks `caminho`.
+export function dialogoDaConcha(caminho) {
+  const grande = (texto) => new TextEncoder().encode(texto).length > 4096;
+  return (m) => ([m.titulo, m.sugerido, m.filtro, m.extensao].some(grande) ? Promise.reject("message too large") : caminho);
+}

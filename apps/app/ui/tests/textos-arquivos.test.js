@@ -185,7 +185,7 @@ const base = telas[BASE];
 
 describe("screen texts", () => {
   it("pt-BR has the keys, groups and select messages of the page", () => {
-    expect(base.mensagens).toHaveLength(265);
+    expect(base.mensagens).toHaveLength(269);
     expect(base.grupos).toHaveLength(16);
     const selects = Object.fromEntries(
       base.mensagens.filter((m) => m.selects.length > 0).map((m) => [m.chave, m.selects[0].chaves]),

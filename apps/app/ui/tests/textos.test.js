@@ -77,6 +77,47 @@ describe("formats", () => {
     }
   });
 
+  // A Date reaches 10^8 days either side of 1970; a file may hold any 64-bit day number,
+  // and the bridge hands the largest ones over rounded (2^63 - 1 arrives as 2^63).
+  it.each([
+    [0, "01/01/1970"],
+    [100000000, "13/09/275760"],
+    [100000001, "14/09/275760"],
+    [-100000000, "20/04/271822"],
+    [-100000001, "19/04/-271821"],
+    [2 ** 53, "10/01/24660873954867"],
+    [-(2 ** 53), "22/12/-24660873950928"],
+    [JSON.parse("9223372036854775807"), "28/07/25252734927768524"],
+    [JSON.parse("-9223372036854775808"), "07/06/-25252734927764585"],
+    [Number.MAX_VALUE, /^03\/07\/4921\d{302}$/],
+    [-Number.MAX_VALUE, /^02\/07\/-4921\d{302}$/],
+  ])("day %s shows as a date: %s", (dia, data) => {
+    aplicarIdioma("pt-BR", false);
+    expect(mostrarDia(dia)).toMatch(data);
+  });
+
+  it("lays a date beyond Date's reach out in each locale's order, separators and padding", () => {
+    const esperado = {
+      "pt-BR": "14/09/275760",
+      en: "9/14/275760",
+      es: "14/9/275760",
+      de: "14.9.275760",
+      ja: "275760/9/14",
+      ar: "14\u200f/9\u200f/275760",
+    };
+    for (const [codigo, texto] of Object.entries(esperado)) {
+      aplicarIdioma(codigo, false);
+      expect(mostrarDia(100000001), codigo).toBe(texto);
+    }
+    aplicarIdioma("fr", false);
+    expect(mostrarDia(-100000001 - 146097 * 5)).toBe("19/04/-273821");
+  });
+
+  it.each([NaN, Infinity, -Infinity, undefined, null, "20439", {}])("%s is no day number and shows as nothing", (valor) => {
+    aplicarIdioma("pt-BR", false);
+    expect(mostrarDia(valor)).toBe("");
+  });
+
   it("writes Latin digits with the locale's grouping, also in Arabic", () => {
     aplicarIdioma("ar", false);
     expect(mostrarNumero(12345)).toMatch(/^12.345$/);

@@ -323,3 +323,7 @@ err-poucos-cartoes = { $recebidos ->
 err-trancado = Der Tresor wurde verschlossen. Öffnen Sie ihn erneut mit dem Passwort.
 err-so-leitura = Diese Kopie ist nur zum Lesen geöffnet.
 err-endereco = Aus Sicherheitsgründen öffnet die App nur die Adressen aus ihrem eigenen Katalog.
+err-tela = Diese Ansicht konnte nicht angezeigt werden ({ $mensagem }).
+err-tela-cofre = Wählen Sie links einen anderen Bereich, versuchen Sie es erneut oder schließen Sie den Tresor ab.
+err-tela-entrada = Versuchen Sie es erneut, um die Liste der Tresore neu zu laden.
+tentar-de-novo = Erneut versuchen

@@ -323,3 +323,7 @@ err-poucos-cartoes = { $recebidos ->
 err-trancado = The vault was locked. Open it again with the password.
 err-so-leitura = This legacy is open read-only.
 err-endereco = For your safety, the app only opens the addresses in its own catalog.
+err-tela = This screen could not be shown ({ $mensagem }).
+err-tela-cofre = Choose another section in the menu, try again or lock the vault.
+err-tela-entrada = Try again to list the vaults once more.
+tentar-de-novo = Try again

@@ -323,3 +323,7 @@ err-poucos-cartoes = { $recebidos ->
 err-trancado = La caja fuerte se ha bloqueado. Vuelve a abrirla con la contraseña.
 err-so-leitura = Esta copia está abierta solo para lectura.
 err-endereco = Por seguridad, la aplicación solo abre las direcciones de su propio catálogo.
+err-tela = No se ha podido mostrar esta pantalla ({ $mensagem }).
+err-tela-cofre = Elige otra sección en el menú lateral, vuelve a intentarlo o bloquea la caja fuerte.
+err-tela-entrada = Vuelve a intentarlo para ver de nuevo la lista de cajas fuertes.
+tentar-de-novo = Volver a intentarlo

@@ -323,3 +323,7 @@ err-poucos-cartoes = { $recebidos ->
 err-trancado = Le coffre a été verrouillé. Ouvrez-le de nouveau avec le mot de passe.
 err-so-leitura = Cette copie est ouverte en lecture seule.
 err-endereco = Par sécurité, l'application n'ouvre que les adresses de son propre catalogue.
+err-tela = Impossible d'afficher cet écran ({ $mensagem }).
+err-tela-cofre = Choisissez une autre rubrique dans le menu, réessayez ou verrouillez le coffre.
+err-tela-entrada = Réessayez pour afficher de nouveau la liste des coffres.
+tentar-de-novo = Réessayer

@@ -323,3 +323,7 @@ err-poucos-cartoes = { $recebidos ->
 err-trancado = La cassaforte è stata bloccata. Riaprila con la password.
 err-so-leitura = Questa copia è aperta in sola lettura.
 err-endereco = Per sicurezza, l'app apre solo gli indirizzi del suo catalogo.
+err-tela = Impossibile mostrare questa schermata ({ $mensagem }).
+err-tela-cofre = Scegli un'altra sezione nel menu laterale, riprova oppure blocca la cassaforte.
+err-tela-entrada = Riprova per vedere di nuovo l'elenco delle casseforti.
+tentar-de-novo = Riprova

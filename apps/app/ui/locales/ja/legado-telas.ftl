@@ -316,3 +316,7 @@ err-poucos-cartoes = { $recebidos ->
 err-trancado = 金庫がロックされました。パスワードでもう一度開いてください。
 err-so-leitura = このレガシーは閲覧専用で開いています。
 err-endereco = 安全のため、アプリはカタログにあるアドレスしか開きません。
+err-tela = この画面を表示できませんでした（{ $mensagem }）。
+err-tela-cofre = 横のメニューで別のセクションを選ぶか、もう一度試すか、金庫をロックしてください。
+err-tela-entrada = もう一度試すと、金庫の一覧を読み込み直します。
+tentar-de-novo = もう一度試す

@@ -323,3 +323,7 @@ err-poucos-cartoes = { $recebidos ->
 err-trancado = O cofre foi trancado. Abra de novo com a senha.
 err-so-leitura = Este legado está aberto só para leitura.
 err-endereco = Por segurança, o app só abre os endereços do próprio catálogo.
+err-tela = Não foi possível mostrar esta tela ({ $mensagem }).
+err-tela-cofre = Escolha outra seção no menu ao lado, tente de novo ou tranque o cofre.
+err-tela-entrada = Tente de novo para ver a lista de cofres outra vez.
+tentar-de-novo = Tentar de novo

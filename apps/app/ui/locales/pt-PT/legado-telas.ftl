@@ -323,3 +323,7 @@ err-poucos-cartoes = { $recebidos ->
 err-trancado = O cofre foi trancado. Abra-o outra vez com a palavra-passe.
 err-so-leitura = Este legado está aberto apenas para leitura.
 err-endereco = Por segurança, a aplicação só abre os endereços do próprio catálogo.
+err-tela = Não foi possível mostrar este ecrã ({ $mensagem }).
+err-tela-cofre = Escolha outra secção no menu ao lado, tente outra vez ou tranque o cofre.
+err-tela-entrada = Tente outra vez para ver de novo a lista de cofres.
+tentar-de-novo = Tentar outra vez

@@ -36,7 +36,7 @@ export default function TelaGuia({ painel }) {
       try {
         const destino = await comandos.escolherDestino(
           textoDaTela("dlg-salvar-guia"),
-          `${comandos.limparNomeArquivo(textoDaTela("guia-arquivo", { nome: painel.inv.dono.nome }))}.html`,
+          comandos.limparNomeArquivo(textoDaTela("guia-arquivo", { nome: painel.inv.dono.nome }), "html"),
           textoDaTela("dlg-tipo-html"),
           "html",
         );

@@ -191,7 +191,7 @@ export default function TelaKit({ painel, onPainel }) {
     salvarArquivo(
       executarCartoes,
       textoDaTela("dlg-salvar-cartoes"),
-      `${comandos.limparNomeArquivo(textoDaTela("kit-arquivo-cartoes", { kit: novo.kit.id }))}.html`,
+      comandos.limparNomeArquivo(textoDaTela("kit-arquivo-cartoes", { kit: novo.kit.id }), "html"),
       textoDaTela("dlg-tipo-html"),
       "html",
       async (destino) => {
@@ -206,7 +206,7 @@ export default function TelaKit({ painel, onPainel }) {
     salvarArquivo(
       executarCopia,
       textoDaTela("dlg-salvar-copia"),
-      `${comandos.limparNomeArquivo(painel.rotulo)}.legado`,
+      comandos.limparNomeArquivo(painel.rotulo, "legado"),
       textoDaTela("dlg-tipo-legado"),
       "legado",
       async (destino) => {
