@@ -147,9 +147,13 @@ export function mostrarNumero(numero) {
 }
 
 const MS_POR_DIA = 86400000;
-// A Date holds at most 10^8 days either side of 1970-01-01; a day number may be any 64-bit
-// value, so a flipped bit in a file's header must still draw as a date.
-const DIAS_DE_UM_DATE = 100000000;
+// A Date holds at most 10^8 days after 1970-01-01; a day number may be any 64-bit value, so
+// a flipped bit in a file's header must still draw as a date.
+const ULTIMO_DIA_DE_UM_DATE = 100000000;
+// The locale's format writes a year before 1 as a positive number with no era: 271822 for
+// -271821. Dates before 0001-01-01 take the exact path, which writes the year as the back
+// end does.
+const PRIMEIRO_DIA_DO_ANO_1 = -719162;
 const DIAS_POR_ERA = 146097n; // 400 Gregorian years
 
 // The proleptic Gregorian date of a day number of any size, the year astronomical (year 0
@@ -165,7 +169,7 @@ function dataCivil(dia) {
   return { ano: yoe + era * 400n + (mes <= 2n ? 1n : 0n), mes, dia: doy - (153n * mp + 2n) / 5n + 1n };
 }
 
-// A date beyond Date's reach, laid out as the locale lays out one within it: the same
+// A date that a Date or the locale's format cannot write, laid out as the locale lays out one within it: the same
 // order, separators and padding (the nine locales all write Latin digits).
 function diaForaDoDate(formato, dia) {
   const data = dataCivil(BigInt(Math.floor(dia)));
@@ -184,7 +188,7 @@ function diaForaDoDate(formato, dia) {
 export function mostrarDia(dia) {
   if (typeof dia !== "number" || !Number.isFinite(dia)) return "";
   const formato = new Intl.DateTimeFormat(localeAtual(), { timeZone: "UTC" });
-  if (Math.abs(dia) > DIAS_DE_UM_DATE) return diaForaDoDate(formato, dia);
+  if (dia > ULTIMO_DIA_DE_UM_DATE || dia < PRIMEIRO_DIA_DO_ANO_1) return diaForaDoDate(formato, dia);
   return formato.format(new Date(dia * MS_POR_DIA));
 }
 
