@@ -2,8 +2,10 @@
 the smallest window in every language; side-by-side fields whose controls line up; field
 and chip outlines that can be found (3:1) and disabled buttons that can be read, in light
 and dark; one focus ring for fields and selects, which changes at least a 2 px outline's
-area of the window's pixels by 3:1. Screenshots of the family's entrance with three cards
-typed, of a focused card, the kit with no family copy, and an empty editor.
+area of the window's pixels by 3:1; an Arabic card hint whose pattern reads left to right.
+Screenshots of the family's entrance with three cards typed, of a focused card, of the
+Arabic entrance in its three modes with cards or a vault, the kit with no family copy, and
+an empty editor.
 
 Run by CTest like test_janela.py, with the shared harness of janela_comum.py.
 """
@@ -101,6 +103,22 @@ def mudados_em_volta(antes, depois, caixa, fora=8, dentro=3):
             if contraste(depois.cor(x, y) + [1], antes.cor(x, y)) >= 3:
                 contados += 1
     return contados
+
+
+def primeiro_e_mais_alto(imagem, caixa):
+    """The heights, in pixels, of the leftmost glyph drawn inside a field's box and of its
+    tallest: columns with ink (1.5:1 against the field's own fill) run together into glyphs."""
+    esquerda, topo, direita, base = (round(v) for v in caixa[:4])
+    fundo = imagem.cor(esquerda + 4, (topo + base) // 2)
+    glifos, atual = [], None
+    for x in range(esquerda + 4, direita - 4):
+        tinta = [y for y in range(topo + 4, base - 4) if contraste(imagem.cor(x, y) + [1], fundo) >= 1.5]
+        if tinta:
+            atual = [min(tinta), max(tinta)] if atual is None else [min(atual[0], *tinta), max(atual[1], *tinta)]
+        elif atual is not None:
+            glifos.append(atual[1] - atual[0] + 1)
+            atual = None
+    return glifos[0], max(glifos)
 
 
 class Medidas(ComProgramas):
@@ -276,6 +294,24 @@ class Medidas(ComProgramas):
                     p.foto(f"medidas-foco-cartao-{tema}")
         print("pixels changed by 3:1 on focus [theme, control, changed, 2 px outline]:", medidas, file=sys.stderr)
         self.assertEqual([m for m in medidas if m[2] < m[3]], [], "fewer pixels change by 3:1 than a 2 px outline holds")
+
+    def test_dica_do_cartao_em_arabe_da_esquerda_para_a_direita(self):
+        p = self.programa()
+        self.cofre_com_kit(p)
+        p.comando("trancar")
+        p.recarregar()
+        p.idioma("ar")
+        p.esperar("return document.querySelector('.cofre-b.on') !== null")
+        p.foto("medidas-entrada-ar-abrir")
+        for modo in ("familia", "esqueci"):
+            self.modo(p, modo)
+            p.s.executar("document.activeElement?.blur(); return 1")
+            # The hint "Card 1: XXXXXX-XXXXXX-..." keeps the pattern whole: read from the left,
+            # it starts with an X, not with the dots that belong at its end.
+            caixa = p.s.executar(CAIXA, {ELEMENTO: p.s.elemento(".cartao-in")})
+            primeiro, mais_alto = primeiro_e_mais_alto(p.pixels(), caixa)
+            self.assertGreater(primeiro, mais_alto / 2, f"{modo}: the hint's leftmost glyph is a dot")
+            p.foto(f"medidas-entrada-ar-{modo}")
 
 
 if __name__ == "__main__":
