@@ -7,10 +7,12 @@ The program is in VORLEN_BINARIO; screenshots go to VORLEN_ARTEFATOS.
 import base64
 import os
 import shutil
+import struct
 import sys
 import tempfile
 import time
 import unittest
+import zlib
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(__file__))
@@ -168,11 +170,66 @@ class Programa:
         with open(os.path.join(ARTEFATOS, nome + ".png"), "wb") as f:
             f.write(png)
 
+    def pixels(self):
+        """What the window draws now, as an Imagem."""
+        return Imagem(base64.b64decode(self.s.comando("GET", "/screenshot")))
+
     def linhas(self, arquivo):
         if not os.path.exists(arquivo):
             return []
         with open(arquivo, encoding="utf-8") as f:
             return f.read().splitlines()
+
+
+class Imagem:
+    """A screenshot's pixels: the PNG that WebDriver sends (8-bit RGB or RGBA, not
+    interlaced), read here so that the tests need no imaging library."""
+
+    def __init__(self, png):
+        if png[:8] != b"\x89PNG\r\n\x1a\n":
+            raise AssertionError("not a PNG")
+        pos, dados = 8, []
+        while pos < len(png):
+            tamanho, tipo = struct.unpack(">I4s", png[pos:pos + 8])
+            corpo = png[pos + 8:pos + 8 + tamanho]
+            if tipo == b"IHDR":
+                self.largura, self.altura, bits, cor, _, _, entrelacado = struct.unpack(">IIBBBBB", corpo)
+                if bits != 8 or cor not in (2, 6) or entrelacado:
+                    raise AssertionError(f"PNG form not read here: {bits} bits, colour type {cor}")
+                self.bpp = 3 if cor == 2 else 4
+            elif tipo == b"IDAT":
+                dados.append(corpo)
+            pos += 12 + tamanho
+        self.linhas = self._desfiltrar(zlib.decompress(b"".join(dados)))
+
+    def _desfiltrar(self, cru):
+        bpp, n = self.bpp, self.largura * self.bpp
+        linhas, acima = [], bytearray(n)
+        for y in range(self.altura):
+            filtro, linha = cru[y * (n + 1)], bytearray(cru[y * (n + 1) + 1:(y + 1) * (n + 1)])
+            if filtro == 1:
+                for i in range(bpp, n):
+                    linha[i] = (linha[i] + linha[i - bpp]) & 255
+            elif filtro == 2:
+                for i in range(n):
+                    linha[i] = (linha[i] + acima[i]) & 255
+            elif filtro == 3:
+                for i in range(n):
+                    linha[i] = (linha[i] + ((linha[i - bpp] if i >= bpp else 0) + acima[i]) // 2) & 255
+            elif filtro == 4:
+                for i in range(n):
+                    a = linha[i - bpp] if i >= bpp else 0
+                    b, c = acima[i], acima[i - bpp] if i >= bpp else 0
+                    pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+                    linha[i] = (linha[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+            linhas.append(linha)
+            acima = linha
+        return linhas
+
+    def cor(self, x, y):
+        """The [r, g, b] at a pixel."""
+        i = x * self.bpp
+        return list(self.linhas[y][i:i + 3])
 
 
 # The rail's entries of an owner's vault, in order.

@@ -51,6 +51,12 @@ class Entrada(ComProgramas):
         p.digitar("Senha", SENHA)
         p.clicar("Abrir")
         p.esperar("return document.querySelector('.inicio') !== null")
+        # Opened by a click: the home screen's heading has focus, with no ring drawn.
+        foco = p.s.executar("""
+            const a = document.activeElement;
+            return [a.matches('.inicio h1'), a.matches(':focus-visible'), getComputedStyle(a).outlineStyle];""")
+        self.assertEqual(foco, [True, False, "none"])
+        p.foto("inicio-aberto-por-clique")
 
     def test_familia_com_cartoes(self):
         dono = self.programa()

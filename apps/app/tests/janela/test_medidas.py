@@ -1,11 +1,15 @@
 """What only the real window's layout shows: a whole guardian card visible in its field at
 the smallest window in every language; side-by-side fields whose controls line up; field
 and chip outlines that can be found (3:1) and disabled buttons that can be read, in light
-and dark; one focus ring for fields and selects. Screenshots of the family's entrance with
-three cards typed, the kit with no family copy, and an empty editor.
+and dark; one focus ring for fields and selects, which changes at least a 2 px outline's
+area of the window's pixels by 3:1; an Arabic card hint whose pattern reads left to right.
+Screenshots of the family's entrance with three cards typed, of a focused card, of the
+Arabic entrance in its three modes with cards or a vault, the kit with no family copy, and
+an empty editor.
 
 Run by CTest like test_janela.py, with the shared harness of janela_comum.py.
 """
+import math
 import os
 import re
 import sys
@@ -51,6 +55,12 @@ return [...document.querySelectorAll(arguments[0])].map((e) => {
 });
 """
 
+# A control's border box in the window's pixels, and its corner radius.
+CAIXA = """
+const e = arguments[0], r = e.getBoundingClientRect(), k = devicePixelRatio;
+return [r.left * k, r.top * k, r.right * k, r.bottom * k, parseFloat(getComputedStyle(e).borderTopLeftRadius) * k];
+"""
+
 ANEL = """
 const s = getComputedStyle(document.activeElement);
 return [document.activeElement.id, s.outlineStyle, s.outlineWidth, s.boxShadow, s.borderTopColor];
@@ -71,6 +81,44 @@ def contraste(cor, fundo):
     cor = [c * alfa + f * (1 - alfa) for c, f in zip(cor[:3], fundo[:3])]
     claro, escuro = sorted((luminancia(cor), luminancia(fundo)), reverse=True)
     return (claro + 0.05) / (escuro + 0.05)
+
+
+def area_de_um_contorno(caixa, espessura=2):
+    """The area of an outline this thick around a rounded box: its mid line's length times
+    its thickness."""
+    esquerda, topo, direita, base, raio = caixa
+    meio = raio + espessura / 2
+    return espessura * (2 * (direita - esquerda + base - topo) - 8 * raio + 2 * math.pi * meio)
+
+
+def mudados_em_volta(antes, depois, caixa, fora=8, dentro=3):
+    """The pixels near a box's edge (from `fora` outside it to `dentro` inside, clear of a
+    field's caret and text) whose colours before and after differ by 3:1 or more."""
+    esquerda, topo, direita, base = (round(v) for v in caixa[:4])
+    contados = 0
+    for y in range(topo - fora, base + fora):
+        for x in range(esquerda - fora, direita + fora):
+            if esquerda + dentro <= x < direita - dentro and topo + dentro <= y < base - dentro:
+                continue
+            if contraste(depois.cor(x, y) + [1], antes.cor(x, y)) >= 3:
+                contados += 1
+    return contados
+
+
+def primeiro_e_mais_alto(imagem, caixa):
+    """The heights, in pixels, of the leftmost glyph drawn inside a field's box and of its
+    tallest: columns with ink (1.5:1 against the field's own fill) run together into glyphs."""
+    esquerda, topo, direita, base = (round(v) for v in caixa[:4])
+    fundo = imagem.cor(esquerda + 4, (topo + base) // 2)
+    glifos, atual = [], None
+    for x in range(esquerda + 4, direita - 4):
+        tinta = [y for y in range(topo + 4, base - 4) if contraste(imagem.cor(x, y) + [1], fundo) >= 1.5]
+        if tinta:
+            atual = [min(tinta), max(tinta)] if atual is None else [min(atual[0], *tinta), max(atual[1], *tinta)]
+        elif atual is not None:
+            glifos.append(atual[1] - atual[0] + 1)
+            atual = None
+    return glifos[0], max(glifos)
 
 
 class Medidas(ComProgramas):
@@ -214,6 +262,56 @@ class Medidas(ComProgramas):
             self.assertEqual(aneis[0][1:], aneis[1][1:], "a select and a field ring alike")
             p.s.clicar("[role=dialog] .modal-topo .btn-icone")
             p.esperar("return document.querySelector('[role=dialog]') === null")
+
+    def test_anel_de_foco_que_se_ve_nos_pixels(self):
+        p = self.programa()
+        self.cofre_com_kit(p)
+        p.comando("trancar")
+        medidas = []
+        for tema in ("claro", "escuro"):
+            p.tema(tema)
+            p.esperar("return document.querySelector('.cofre-b') !== null")
+            for modo, css, nome in (("criar", "#ent-nome", "text field"), ("criar", "#ent-pais", "select"),
+                                    ("familia", ".cartao-in", "family card"), ("esqueci", ".cartao-in", "new-password card")):
+                if modo == "criar":
+                    p.s.executar("document.querySelector('.entrada-links [data-modo=criar]')?.click(); return 1")
+                    p.esperar("return document.getElementById('ent-pais') !== null")
+                else:
+                    self.modo(p, modo)
+                campo = {ELEMENTO: p.s.elemento(css)}
+                p.s.executar("document.activeElement?.blur(); return 1")
+                time.sleep(0.4)  # the ring's transition
+                caixa = p.s.executar(CAIXA, campo)
+                sem_foco = p.pixels()
+                p.s.executar("arguments[0].focus(); return 1", campo)
+                time.sleep(0.4)
+                self.assertEqual(p.s.executar(CAIXA, campo), caixa, f"{tema} {nome}: focus moved the layout")
+                com_foco = p.pixels()
+                mudados = mudados_em_volta(sem_foco, com_foco, caixa)
+                minimo = area_de_um_contorno(caixa)
+                medidas.append((tema, nome, mudados, round(minimo)))
+                if modo == "familia":
+                    p.foto(f"medidas-foco-cartao-{tema}")
+        print("pixels changed by 3:1 on focus [theme, control, changed, 2 px outline]:", medidas, file=sys.stderr)
+        self.assertEqual([m for m in medidas if m[2] < m[3]], [], "fewer pixels change by 3:1 than a 2 px outline holds")
+
+    def test_dica_do_cartao_em_arabe_da_esquerda_para_a_direita(self):
+        p = self.programa()
+        self.cofre_com_kit(p)
+        p.comando("trancar")
+        p.recarregar()
+        p.idioma("ar")
+        p.esperar("return document.querySelector('.cofre-b.on') !== null")
+        p.foto("medidas-entrada-ar-abrir")
+        for modo in ("familia", "esqueci"):
+            self.modo(p, modo)
+            p.s.executar("document.activeElement?.blur(); return 1")
+            # The hint "Card 1: XXXXXX-XXXXXX-..." keeps the pattern whole: read from the left,
+            # it starts with an X, not with the dots that belong at its end.
+            caixa = p.s.executar(CAIXA, {ELEMENTO: p.s.elemento(".cartao-in")})
+            primeiro, mais_alto = primeiro_e_mais_alto(p.pixels(), caixa)
+            self.assertGreater(primeiro, mais_alto / 2, f"{modo}: the hint's leftmost glyph is a dot")
+            p.foto(f"medidas-entrada-ar-{modo}")
 
 
 if __name__ == "__main__":

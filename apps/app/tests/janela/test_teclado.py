@@ -2,7 +2,8 @@
 without a mouse meets the program: create a vault, add accounts through the editor, make the
 kit and save the family copy, lock, a wrong password, open again, and open the family copy
 with two cards. After each dialog closes, focus is on its opener or on the element the
-screen decides, never on the page's body.
+screen decides, never on the page's body; when a vault opens, or the new cards are put
+away, the screen that takes their place has it on its heading.
 
 Run by CTest like test_janela.py, with the shared harness of janela_comum.py.
 """
@@ -99,6 +100,7 @@ class SoTeclado(ComProgramas):
         t.digitar(SENHA)
         t.tecla("Return")
         p.esperar("return document.querySelector('.inicio') !== null")
+        self.esperar_foco(t, "a.matches('.inicio h1')")
 
         # Two accounts through the editor; the add button gets focus back after each save.
         t.tab_ate("a.matches('.rail .nav-b') && a.textContent.startsWith(b)", "Contas")
@@ -153,6 +155,12 @@ class SoTeclado(ComProgramas):
         t.tecla("Return")
         p.esperar("return document.querySelector('.kit-retorno .ok-box')?.textContent.includes('Cópia salva')")
         self.assertTrue(os.path.isfile(copia))
+        # Putting the cards away takes their buttons with them: the kit's heading has focus.
+        t.tab_ate("a.textContent === 'Já imprimi'", voltar=True)
+        t.tecla("Return")
+        p.esperar("return document.querySelector('.cartao-cod') === null")
+        self.esperar_foco(t, "a.matches('.kit h1')")
+        p.foto("teclado-kit-foco-no-titulo")
 
         # Lock; a wrong password sent by the button leaves focus in the emptied field.
         t.tab_ate("a.matches('.tb-trancar')", voltar=True, maximo=60)
@@ -168,6 +176,7 @@ class SoTeclado(ComProgramas):
         t.digitar(SENHA)
         t.tecla("Return")
         p.esperar("return document.querySelector('.inicio') !== null")
+        self.esperar_foco(t, "a.matches('.inicio h1')")
         self.assertEqual(len(p.comando("painel")["inv"]["contas"]), 1)
 
         # The family copy with two of the three cards: the mode's link hides itself, and
@@ -191,6 +200,8 @@ class SoTeclado(ComProgramas):
         t.tecla("Return")
         p.esperar("return document.querySelector('.leitura-bar') !== null", segundos=30)
         self.assertEqual(p.texto(".inicio h1"), "O que Ana deixou para vocês")
+        self.esperar_foco(t, "a.matches('.inicio h1')")
+        p.foto("teclado-familia-aberta-foco-no-titulo")
 
 
 if __name__ == "__main__":

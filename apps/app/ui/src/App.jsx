@@ -1,4 +1,5 @@
 import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
+import { flushSync } from "react-dom";
 import * as comandos from "./comandos.js";
 import { agora, TEST_definirVerificacao } from "./relogio.js";
 import { aplicarIdioma, guardar, idiomaInicial, lerGuardado } from "./textos.js";
@@ -38,6 +39,7 @@ export default function App() {
   // reloaded on an open vault goes straight home instead of flashing the entrance.
   const [iniciado, setIniciado] = useState(false);
   const ultimaAtividade = useRef(agora());
+  const palco = useRef(null);
 
   const escuro = tema === "escuro" || (tema === null && sistemaEscuro());
 
@@ -95,10 +97,15 @@ export default function App() {
     setTela("inicio");
   }, []);
 
+  // The entrance that held focus is gone with the vault open: the home screen's heading
+  // takes it, so that the next Tab and a screen reader start there, not at the page's body.
   const aoAberto = useCallback((novo) => {
     ultimaAtividade.current = agora();
-    setPainel(novo);
-    setTela("inicio");
+    flushSync(() => {
+      setPainel(novo);
+      setTela("inicio");
+    });
+    palco.current?.querySelector("h1")?.focus();
   }, []);
 
   const aoApagado = useCallback(() => {
@@ -147,7 +154,7 @@ export default function App() {
       {iniciado && (
         <div className={temPainel ? "body" : "body sem-rail"}>
           {temPainel && <MenuLateral painel={painel} tela={tela} sobre={sobre} ir={setTela} />}
-          <main className="stage" key={idioma}>
+          <main className="stage" key={idioma} ref={palco}>
             {temPainel ? (
               <LimiteDaTela key={tela} noCofre>
                 <Palco

@@ -54,6 +54,45 @@ describe("start and language", () => {
   });
 });
 
+describe("focus when a vault opens", () => {
+  const COFRE = { id: "aaaaaaaaaaaaaaaa", rotulo: "Legado de Ana", alterado: 20439, kit: null };
+  const digitar = (campo, valor) => fireEvent.change(campo, { target: { value: valor } });
+  const clicar = async (nome) => {
+    fireEvent.click(screen.getByRole("button", { name: nome }));
+    await act(() => esperarPromessas());
+  };
+
+  // How each way in is sent, and what the back end answers it with.
+  const CASOS = [
+    ["with the password", { cofres: { cofres: [COFRE] }, abrir_cofre: painelCom() }, async () => {
+      digitar(screen.getByLabelText("Senha"), "senha longa o bastante");
+      await clicar("Abrir");
+    }, "O que a sua família vai precisar saber"],
+    ["a family copy with cards", { cofres: { cofres: [] }, abrir_arquivo: "/home/ana/Ana.legado",
+      abrir_legado: painelCom({ leitura: true }) }, async () => {
+      await clicar("Abrir um legado (família)");
+      await clicar("Escolher o arquivo .legado");
+      digitar(screen.getByRole("textbox", { name: "Cartão 1" }), "abc123");
+      await clicar("Abrir");
+    }, "O que Ana deixou para vocês"],
+    ["a new vault", { cofres: { cofres: [] }, criar_cofre: painelCom() }, async () => {
+      digitar(screen.getByLabelText("Seu nome completo"), "Ana Souza");
+      digitar(screen.getByLabelText("Senha (10+ caracteres)"), "senha longa o bastante");
+      digitar(screen.getByLabelText("Repita a senha"), "senha longa o bastante");
+      await clicar("Criar o cofre");
+    }, "O que a sua família vai precisar saber"],
+  ];
+
+  it.each(CASOS)("%s: the home screen's heading takes it, by script only", async (_, respostas, abrir, titulo) => {
+    await iniciar({ ...respostasAbertas(), painel: () => Promise.reject({ erro: "trancado" }), ...respostas });
+    await abrir();
+    const cabecalho = screen.getByRole("heading", { level: 1 });
+    expect(cabecalho.textContent).toBe(titulo);
+    expect(document.activeElement).toBe(cabecalho);
+    expect(cabecalho.tabIndex).toBe(-1);
+  });
+});
+
 describe("theme", () => {
   it("follows a dark preference until the button stores a choice", async () => {
     window.__escuro = true;

@@ -242,6 +242,16 @@ describe("new cards", () => {
     expect(screen.queryByText(/cartões do kit 3F9A0C21/)).toBeNull();
   });
 
+  it("hand focus to the screen's heading when put away, the button that did it being gone", async () => {
+    await comCartoes();
+    const botao = screen.getByRole("button", { name: "Já imprimi" });
+    botao.focus();
+    fireEvent.click(botao);
+    const titulo = screen.getByRole("heading", { level: 1 });
+    expect(document.activeElement).toBe(titulo);
+    expect(titulo.tabIndex).toBe(-1);
+  });
+
   it("stay shown, with the error under them, when the panel cannot be fetched", async () => {
     desenhar(painelCom({ inv: { pessoas: pessoas(2) } }), {
       novo_kit: kitNovo(2),

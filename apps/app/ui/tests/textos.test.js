@@ -192,3 +192,18 @@ describe("Arabic counts", () => {
     expect(textos).toEqual(esperados);
   });
 });
+
+// In a right-to-left line, a left-to-right fragment that starts or ends with punctuation
+// (the card pattern's trailing "-...", a file extension's dot) loses that punctuation to the
+// Arabic around it unless it is isolated: a placeholder cannot hold markup, so the text does.
+describe("Arabic left-to-right fragments", () => {
+  it.each([
+    ["cartao-n-dica", "XXXXXX-XXXXXX-..."],
+    ["ent-abrir-legado-lead", ".legado"],
+    ["ent-trazer-lead", ".legado"],
+    ["ent-escolher-arquivo", ".legado"],
+  ])("%s isolates %s as left to right", (chave, fragmento) => {
+    aplicarIdioma("ar", false);
+    expect(textoDaTela(chave, { n: 1 })).toContain(`\u2066${fragmento}\u2069`);
+  });
+});

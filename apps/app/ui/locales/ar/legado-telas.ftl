@@ -27,7 +27,7 @@ notas = ملاحظات
 onde-mora = بلد إقامتك
 onde-mora-ajuda = يحدد الخطوات الأولى التي يعرضها الدليل على العائلة.
 cartao-n = البطاقة ⁨{ $n }⁩
-cartao-n-dica = البطاقة ⁨{ $n }⁩: XXXXXX-XXXXXX-...
+cartao-n-dica = البطاقة ⁨{ $n }⁩: ⁦XXXXXX-XXXXXX-...⁩
 mais-um-cartao = بطاقة أخرى
 
 ## القائمة الجانبية
@@ -87,10 +87,10 @@ ent-para-familia = للعائلة
 ent-outro-computador = حاسوب آخر
 ent-abrir-legado = فتح إرث
 ent-trazer-cofre = نقل خزنة
-ent-abrir-legado-lead = اختر ملف ‎.legado وأدخل بطاقات الأمناء (أو كلمة المرور إن كانت قد تركت لك). تفتح النسخة للقراءة فقط.
-ent-trazer-lead = اختر نسخة ‎.legado التي حفظتها وأدخل كلمة المرور. بعدها تصبح الخزنة على هذا الحاسوب أيضا.
+ent-abrir-legado-lead = اختر ملف ⁦.legado⁩ وأدخل بطاقات الأمناء (أو كلمة المرور إن كانت قد تركت لك). تفتح النسخة للقراءة فقط.
+ent-trazer-lead = اختر نسخة ⁦.legado⁩ التي حفظتها وأدخل كلمة المرور. بعدها تصبح الخزنة على هذا الحاسوب أيضا.
 ent-trocar-arquivo = اختيار ملف آخر
-ent-escolher-arquivo = اختيار ملف ‎.legado
+ent-escolher-arquivo = اختيار ملف ⁦.legado⁩
 ent-cartoes = بطاقات الأمناء
 ent-cartoes-ajuda = يمكنك كتابتها مع الشرطات أو دونها. يتحقق التطبيق من كل بطاقة.
 ent-ou-senha = أو كلمة المرور

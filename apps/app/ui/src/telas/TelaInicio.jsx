@@ -72,7 +72,7 @@ export default function TelaInicio({ painel, ir, onPainel }) {
         <p className="eyebrow">
           <bdi>{inv.dono.nome}</bdi>
         </p>
-        <h1>
+        <h1 tabIndex={-1}>
           {leitura ? textoDaTela("ini-titulo-leitura", { nome: primeiroNome(inv.dono.nome) }) : textoDaTela("ini-titulo")}
         </h1>
         <p className="lead">{textoDaTela(leitura ? "ini-lead-leitura" : "ini-lead")}</p>

@@ -1,4 +1,5 @@
 import { useEffect, useRef, useState } from "react";
+import { flushSync } from "react-dom";
 import { CircleCheck, Clock, FolderOpen, HeartHandshake, Printer } from "lucide-react";
 import * as comandos from "../comandos.js";
 import { idiomaAtual, localeAtual, mostrarDia, textoDaTela } from "../textos.js";
@@ -118,6 +119,7 @@ export default function TelaKit({ painel, onPainel }) {
   const [salvandoCopia, executarCopia] = usarAcao();
   const kit = painel.kit;
   const tituloDosNovos = useRef(null);
+  const titulo = useRef(null);
 
   // The answer to a save lands under the steps, which ten cards can push out of sight: a
   // failure nobody sees would pass for a success.
@@ -131,6 +133,12 @@ export default function TelaKit({ painel, onPainel }) {
   useEffect(() => {
     if (novo) tituloDosNovos.current?.focus();
   }, [novo]);
+
+  // The button that put the cards away goes with them: the screen's heading takes focus.
+  function guardarCartoes() {
+    flushSync(() => setNovo(null));
+    titulo.current?.focus();
+  }
 
   function abrirDialogo() {
     setErro(null);
@@ -221,7 +229,9 @@ export default function TelaKit({ painel, onPainel }) {
     <div className="tela kit">
       <header className="kit-topo">
         <p className="eyebrow">{textoDaTela("nav-kit")}</p>
-        <h1>{textoDaTela("kit-titulo")}</h1>
+        <h1 ref={titulo} tabIndex={-1}>
+          {textoDaTela("kit-titulo")}
+        </h1>
         <p className="lead">{textoDaTela("kit-lead")}</p>
       </header>
 
@@ -254,7 +264,7 @@ export default function TelaKit({ painel, onPainel }) {
             <Botao classe="btn primario" icone={Printer} ocupado={salvandoCartoes} onClick={salvarCartoes}>
               {textoDaTela("kit-salvar-cartoes")}
             </Botao>
-            <button type="button" className="btn btn-leve" onClick={() => setNovo(null)}>
+            <button type="button" className="btn btn-leve" onClick={guardarCartoes}>
               {textoDaTela("kit-ja-imprimi")}
             </button>
           </div>
