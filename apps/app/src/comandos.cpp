@@ -57,6 +57,9 @@ Resposta executar_comando(Estado& estado, std::string_view nome, std::string_vie
   }
   try {
     Chamada chamada(nome, argumentos);
+    // Refused here for every command: one that reads no argument never asks whether they
+    // were one JSON object, and ran on anything.
+    if (const auto& objeto = chamada.objeto(); !objeto) return Chamada::recusa(objeto.error());
     return corpo(estado, chamada);
   } catch (...) {
     // The exception's own text is not sent: it may quote what the command was handling.
