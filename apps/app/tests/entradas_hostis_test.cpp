@@ -173,8 +173,9 @@ TEST_F(EntradasHostis, EdicaoQuePassariaDoLimiteRecusadaSemTocarEmNada) {
                   .tamanho() == 0);
 }
 
-// Arguments longer than any real record are refused by the shell's text before they are
-// read, whatever the command. Before, 200 MiB of pasted text were read, sealed and saved.
+// Arguments longer than any real record are refused before they are read, whatever the
+// command, with a reason in the user's language that says the text is too long. Before,
+// 200 MiB of pasted text were read, sealed and saved; then the refusal was an English text.
 TEST_F(EntradasHostis, ArgumentosLongosDemaisRecusadosAntesDeLidos) {
   const auto vigente = retrato(cofres);
   const std::string painel_antes(chamar("painel").json.vista());
@@ -182,12 +183,20 @@ TEST_F(EntradasHostis, ArgumentosLongosDemaisRecusadosAntesDeLidos) {
   const std::string fim = "\"}}";
   std::string argumentos = inicio + std::string(argumentos_maximos - inicio.size() - fim.size() + 1, 'x') + fim;
   ASSERT_EQ(argumentos.size(), argumentos_maximos + 1);
-  for (const std::string_view comando : {"salvar_documento", "trancar"}) {
-    const Resposta r = chamar(comando, argumentos);
-    EXPECT_FALSE(r.aceita) << comando;
-    EXPECT_EQ(r.json, json_texto("invalid args for command `" + std::string(comando) +
-                                 "`: longer than " + std::to_string(argumentos_maximos) + " bytes"));
+  const std::string idioma_antes(idioma_atual());
+  for (const std::string_view idioma : {"en", "ja"}) {
+    definir_idioma(idioma);
+    const std::string recusa = "{\"erro\":\"disco\",\"mensagem\":" +
+                               json_texto(traduzir_chave("motivo-argumentos-longos",
+                                                         Argumentos().numero("max", 16))) +
+                               "}";
+    for (const std::string_view comando : {"salvar_documento", "trancar"}) {
+      const Resposta r = chamar(comando, argumentos);
+      EXPECT_FALSE(r.aceita) << comando;
+      EXPECT_EQ(r.json, recusa) << comando;
+    }
   }
+  definir_idioma(idioma_antes);
   EXPECT_EQ(retrato(cofres), vigente);
   EXPECT_EQ(chamar("painel").json.vista(), painel_antes);
   // One byte less is read.

@@ -89,6 +89,7 @@ motivo-pasta-dos-cofres = das ist der Tresorordner der App selbst; wählen Sie e
 motivo-cartoes-demais = eine Seite fasst höchstens { $max } Karten
 motivo-cartao-longo = eine Karte hat höchstens { $max } Zeichen
 motivo-nome-longo = der Name einer Vertrauensperson hat höchstens { $max } Zeichen
+motivo-argumentos-longos = dieser Text ist zu lang; höchstens { $max } MB sind möglich
 
 ## Erste Schritte der Familie, nach Land (allgemeine Hinweise, keine Rechtsberatung)
 passo-br-1 = Holen Sie die Sterbeurkunde beim Standesamt (cartório de registro civil); die Eintragung übernimmt meist das Bestattungsunternehmen. Verlangen Sie mehrere Ausfertigungen: Banken, Versicherungen und Dienste fragen danach.

@@ -89,6 +89,7 @@ motivo-pasta-dos-cofres = this is the app's own vault folder; choose another fol
 motivo-cartoes-demais = a page holds at most { $max } cards
 motivo-cartao-longo = a card has at most { $max } characters
 motivo-nome-longo = a guardian's name has at most { $max } characters
+motivo-argumentos-longos = this text is too long; the limit is { $max } MB
 
 ## The family's first steps, by country (general guidance, not legal advice)
 passo-br-1 = Get the death certificate from the civil registry office (cartório de registro civil); the funeral home usually takes care of the registration. Ask for several copies: banks, insurers and services ask for them.

@@ -88,6 +88,7 @@ motivo-pasta-dos-cofres = esta es la carpeta de cajas fuertes de la propia aplic
 motivo-cartoes-demais = una página admite como máximo { $max } tarjetas
 motivo-cartao-longo = una tarjeta tiene como máximo { $max } caracteres
 motivo-nome-longo = el nombre de un guardián tiene como máximo { $max } caracteres
+motivo-argumentos-longos = este texto es demasiado largo; el máximo es { $max } MB
 
 ## Primeros pasos de la familia, por país (orientaciones generales, no asesoramiento jurídico)
 passo-br-1 = Pide el certificado de defunción en el cartório de registro civil (la funeraria suele encargarse de la inscripción). Pide varias copias: los bancos, las aseguradoras y otros servicios las solicitan.

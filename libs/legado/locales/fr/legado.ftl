@@ -88,6 +88,7 @@ motivo-pasta-dos-cofres = ce dossier est celui des coffres de l'application ; c
 motivo-cartoes-demais = une page contient au plus { $max } cartes
 motivo-cartao-longo = une carte compte au plus { $max } caractères
 motivo-nome-longo = le nom d'un gardien compte au plus { $max } caractères
+motivo-argumentos-longos = ce texte est trop long ; la limite est de { $max } Mo
 
 ## Premières démarches de la famille, par pays (indications générales, pas un conseil juridique)
 passo-br-1 = Obtenez l'acte de décès auprès du cartório de registro civil (les pompes funèbres se chargent souvent de la déclaration). Demandez plusieurs copies : les banques, les assureurs et d'autres services en réclament.

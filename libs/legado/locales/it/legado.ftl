@@ -88,6 +88,7 @@ motivo-pasta-dos-cofres = questa è la cartella delle casseforti dell'app stessa
 motivo-cartoes-demais = una pagina contiene al massimo { $max } schede
 motivo-cartao-longo = una scheda ha al massimo { $max } caratteri
 motivo-nome-longo = il nome di un custode ha al massimo { $max } caratteri
+motivo-argumentos-longos = questo testo è troppo lungo; il massimo è { $max } MB
 
 ## Primi passi della famiglia, per paese (indicazioni generali, non consulenza legale)
 passo-br-1 = Richiedi il certificato di morte al cartório de registro civil (di solito se ne occupa l'impresa funebre). Chiedine più copie: banche, assicurazioni e altri servizi le richiedono.

@@ -89,6 +89,7 @@ motivo-pasta-dos-cofres = esta é a pasta dos cofres do próprio app; escolha ou
 motivo-cartoes-demais = a página comporta no máximo { $max } cartões
 motivo-cartao-longo = um cartão tem no máximo { $max } caracteres
 motivo-nome-longo = o nome de um guardião tem no máximo { $max } caracteres
+motivo-argumentos-longos = este texto é longo demais; o máximo é { $max } MB
 
 ## Primeiros passos da família, por país (orientações gerais, não aconselhamento jurídico)
 passo-br-1 = Pegue a certidão de óbito no cartório de registro civil (a funerária costuma cuidar do registro). Peça várias cópias: bancos, seguradoras e serviços pedem.

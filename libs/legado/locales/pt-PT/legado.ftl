@@ -88,6 +88,7 @@ motivo-pasta-dos-cofres = esta é a pasta dos cofres da própria aplicação; es
 motivo-cartoes-demais = a página comporta no máximo { $max } cartões
 motivo-cartao-longo = um cartão tem no máximo { $max } caracteres
 motivo-nome-longo = o nome de um guardião tem no máximo { $max } caracteres
+motivo-argumentos-longos = este texto é demasiado longo; o máximo é { $max } MB
 
 ## Primeiros passos da família, por país (orientações gerais, não aconselhamento jurídico)
 passo-br-1 = Peça a certidão de óbito no cartório de registro civil (normalmente é a agência funerária que trata do registo). Peça várias cópias: bancos, seguradoras e outros serviços vão pedi-las.
