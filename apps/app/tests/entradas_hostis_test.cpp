@@ -30,6 +30,7 @@ class EntradasHostis : public Bancada {
     conteudo.dono.nome = "Ana";
     const auto feito = montar_cofre("Casa", senha, conteudo, 2, 3);
     chave = feito.chave.clonar();
+    cartoes = feito.cartoes;
     caminho = cofres + "/" + feito.cofre.id + ".legado";
     ASSERT_TRUE(gravar_cofre(feito.cofre, caminho).has_value());
     auto guarda = estado.sessao.travar();
@@ -63,10 +64,10 @@ class EntradasHostis : public Bancada {
   template <class Destinos>
   void cada_salvamento_recusado(const Destinos& destinos, std::string_view recusa) {
     // Each save with its other arguments around the destination.
-    const std::pair<std::string_view, std::string_view> salvamentos[] = {
+    const std::pair<std::string_view, std::string> salvamentos[] = {
         {"salvar_guia", "{\"comSenhas\":true,\"destino\":"},
         {"salvar_copia", "{\"destino\":"},
-        {"salvar_cartoes", "{\"cartoes\":[],\"nomes\":[\"Ana\"],\"destino\":"},
+        {"salvar_cartoes", "{\"cartoes\":" + json_textos(cartoes) + ",\"nomes\":[\"Ana\"],\"destino\":"},
     };
     for (const std::string& destino : destinos) {
       for (const auto& [comando, inicio] : salvamentos) {
@@ -78,6 +79,7 @@ class EntradasHostis : public Bancada {
   }
 
   Chave chave;
+  std::vector<std::string> cartoes;  // the kit's, which the cards page takes
   std::string caminho;
   std::string saida;
 };

@@ -53,7 +53,7 @@ std::string texto_do_sistema(int numero) { return std::get<Disco>(erro_de_disco(
 // A command and where it writes: the vault file, or a new file in the folder "saida".
 struct Caso {
   std::string_view comando;
-  std::string argumentos;  // "@destino" stands for the path to write
+  std::string argumentos;  // "@destino" stands for the path to write, @cartoes for the kit's cards
   bool no_cofre;
 };
 
@@ -65,7 +65,7 @@ std::vector<Caso> casos() {
       {"novo_kit", R"({"senha":"senha-de-teste","minimo":2,"total":3})", true},
       {"salvar_copia", R"({"destino":"@destino"})", false},
       {"salvar_guia", R"({"destino":"@destino","comSenhas":true})", false},
-      {"salvar_cartoes", R"({"cartoes":[],"nomes":["Ana"],"destino":"@destino"})", false},
+      {"salvar_cartoes", R"({"cartoes":@cartoes,"nomes":["Ana"],"destino":"@destino"})", false},
   };
 }
 
@@ -199,6 +199,9 @@ std::string executar(const Caso& caso, Falha falha) {
   std::string argumentos = caso.argumentos;
   if (const auto marca = argumentos.find("\"@destino\""); marca != std::string::npos) {
     argumentos.replace(marca, 10, json_texto(destino));
+  }
+  if (const auto marca = argumentos.find("@cartoes"); marca != std::string::npos) {
+    argumentos.replace(marca, 8, json_textos(a.aberto.cartoes));
   }
 
   const auto resposta = tratar_comando(a.estado, caso.comando, argumentos);

@@ -86,9 +86,10 @@ motivo-cartao-versao = بطاقة من إصدار أحدث من التطبيق
 motivo-mal-formado = بطاقة بصيغة غير سليمة
 motivo-cofre-grande = ستصبح الخزنة أكبر من أن تفتح مرة أخرى؛ اختصر نصا طويلا أو احذفه
 motivo-pasta-dos-cofres = هذا مجلد الخزائن الخاص بالتطبيق نفسه؛ اختر مجلدا آخر
-motivo-cartoes-demais = تتسع الصفحة لـ ⁨{ $max }⁩ بطاقة على الأكثر
+motivo-cartoes-do-kit = تحتاج الصفحة إلى بطاقات الحزمة الـ ⁨{ $total }⁩ بالترتيب؛ ووصل منها ⁨{ $n }⁩
 motivo-cartao-longo = تتكون البطاقة من ⁨{ $max }⁩ حرفا على الأكثر
 motivo-nome-longo = يتكون اسم الأمين من ⁨{ $max }⁩ حرفا على الأكثر
+motivo-cartao-fora-de-ordem = البطاقة ⁨{ $cartao }⁩ في مكان البطاقة ⁨{ $n }⁩
 motivo-argumentos-longos = هذا النص طويل جدا؛ الحد الأقصى ⁨{ $max }⁩ ميغابايت
 
 ## الخطوات الأولى للعائلة حسب البلد (إرشادات عامة، وليست استشارة قانونية)
