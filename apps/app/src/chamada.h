@@ -44,6 +44,10 @@ class Chamada {
     }
   }
 
+  // How reading the arguments as one JSON object went: the shell's refusal of the call
+  // when they are not one.
+  const Resultado<void>& objeto() const noexcept { return objeto_; }
+
   // The shell's refusal of the call for the failed read `erro`: the refusal's text as a
   // JSON string (not an error object).
   static Resposta recusa(const Erro& erro);

@@ -4,6 +4,8 @@
 
 #include "corpos.h"
 #include "legado/escritor_json.h"
+#include "legado/idioma.h"
+#include "respostas.h"
 
 namespace legado {
 namespace {
@@ -52,11 +54,16 @@ constexpr std::array<Comando, 31> tabela = {{
 Resposta executar_comando(Estado& estado, std::string_view nome, std::string_view argumentos,
                           Resposta (*corpo)(Estado&, Chamada&)) {
   if (argumentos.size() > argumentos_maximos) {
-    return Chamada::recusa(Chamada::recusa_da_chamada(
-        nome, "longer than " + std::to_string(argumentos_maximos) + " bytes"));
+    // Said in the user's words: this is a text pasted too long, not a call the page got wrong.
+    return recusar(Disco{traduzir_chave(
+        "motivo-argumentos-longos",
+        Argumentos().numero("max", static_cast<std::int64_t>(argumentos_maximos >> 20)))});
   }
   try {
     Chamada chamada(nome, argumentos);
+    // Refused here for every command: one that reads no argument never asks whether they
+    // were one JSON object, and ran on anything.
+    if (const auto& objeto = chamada.objeto(); !objeto) return Chamada::recusa(objeto.error());
     return corpo(estado, chamada);
   } catch (...) {
     // The exception's own text is not sent: it may quote what the command was handling.

@@ -37,7 +37,9 @@ inline constexpr std::size_t argumentos_maximos = std::size_t{16} << 20;
 
 // Runs the command called `nome` with the JSON object text `argumentos`. Returns nothing
 // when no command has that name (compared byte for byte). Arguments longer than
-// argumentos_maximos refuse the call with the shell's text before anything is read.
+// argumentos_maximos are refused before anything is read with `disco` and the text of
+// "motivo-argumentos-longos" {max in MiB}; arguments that are not one JSON object, with
+// the shell's refusal of the call, whatever the command.
 [[nodiscard]] std::optional<Resposta> tratar_comando(Estado& estado, std::string_view nome,
                                                      std::string_view argumentos);
 

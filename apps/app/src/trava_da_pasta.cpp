@@ -25,6 +25,19 @@ std::string processo_que_trava(int fd) {
   return id;
 }
 
+Erro nao_e_arquivo_de_trava(const std::string& caminho) {
+  return Disco{"the lock file " + caminho + " is not a regular file with a single link"};
+}
+
+// Why the lock file could not be opened, naming it: the system's text alone ("Is a
+// directory", "Too many levels of symbolic links") did not say which file. Anything there
+// but a regular file gets the refusal of every other kind of file.
+Erro trava_que_nao_abre(const std::string& caminho, int erro) {
+  struct stat st;
+  if (::lstat(caminho.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return nao_e_arquivo_de_trava(caminho);
+  return Disco{"the lock file " + caminho + " cannot be opened: " + texto_do_erro(erro_de_disco(erro))};
+}
+
 }  // namespace
 
 Resultado<TravaDaPasta> travar_pasta_dados(std::string_view pasta_dados) {
@@ -34,17 +47,14 @@ Resultado<TravaDaPasta> travar_pasta_dados(std::string_view pasta_dados) {
   do {
     fd = ::open(caminho.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return std::unexpected(erro_de_disco());
+  if (fd < 0) return std::unexpected(trava_que_nao_abre(caminho, errno));
   Descritor arquivo(fd);
   // O_NOFOLLOW refuses a symbolic link but not a hard link: "trava" made a second name of
   // a vault would have the vault emptied and this id written into it. Only a regular file
   // that has no other name is the lock file; nothing is written to anything else.
   struct stat st;
   if (::fstat(fd, &st) != 0) return std::unexpected(erro_de_disco());
-  if (!S_ISREG(st.st_mode) || st.st_nlink != 1) {
-    return std::unexpected(Disco{"the lock file " + caminho +
-                                 " is not a regular file with a single link"});
-  }
+  if (!S_ISREG(st.st_mode) || st.st_nlink != 1) return std::unexpected(nao_e_arquivo_de_trava(caminho));
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) return std::unexpected(erro_de_disco());

@@ -26,9 +26,10 @@ class TravaDaPasta {
 // When another running copy holds the lock, `disco` with a reason that names it, "the data
 // folder <pasta> is in use by another running copy of Vorlen Devevi (process <id>)", and
 // nothing is created or changed. A "trava" that is not a regular file with exactly one
-// link (a hard link to a vault, a FIFO) gives `disco` "the lock file <path> is not a
-// regular file with a single link", nothing written. Any other failure,
-// `disco` with the system's text.
+// link (a hard link to a vault, a FIFO, a symbolic link, a folder, a socket) gives `disco`
+// "the lock file <path> is not a regular file with a single link", nothing written; one
+// that cannot be opened for another reason, "the lock file <path> cannot be opened: "
+// and the system's text. Any other failure, `disco` with the system's text.
 Resultado<TravaDaPasta> travar_pasta_dados(std::string_view pasta_dados);
 
 }  // namespace legado

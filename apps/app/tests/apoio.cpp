@@ -254,4 +254,13 @@ std::string json_texto(std::string_view texto) {
   return saida;
 }
 
+std::string json_textos(const std::vector<std::string>& textos) {
+  std::string saida = "[";
+  for (const std::string& texto : textos) {
+    if (saida.size() > 1) saida += ',';
+    escrever_texto_json(texto, saida);
+  }
+  return saida + "]";
+}
+
 }  // namespace legado::teste

@@ -104,4 +104,7 @@ FimDoFilho em_processo_filho(const std::function<void(int saida)>& corpo);
 // A JSON string literal of `texto`.
 std::string json_texto(std::string_view texto);
 
+// A JSON array of the string literals of `textos`, in order.
+std::string json_textos(const std::vector<std::string>& textos);
+
 }  // namespace legado::teste

@@ -112,6 +112,39 @@ TEST_F(Consultas, ArgumentoRuimRecusadoPelaConcha) {
   }
 }
 
+// Arguments that are not one JSON object are refused by the shell in every command, with
+// the same text as a command that reads an argument gives. Before, the commands that read
+// none ran on anything: `trancar` on "{not json at all" locked the vault.
+TEST_F(Consultas, ArgumentosQueNaoSaoUmObjetoRecusadosPorTodoComando) {
+  const std::string_view comandos[] = {
+      "sobre", "paises", "catalogo", "primeiros_passos", "definir_idioma", "abrir_link",
+      "abrir_pagina", "cofres", "criar_cofre", "abrir_cofre", "abrir_legado", "trazer_cofre",
+      "redefinir_senha", "trancar", "apagar_cofre", "painel", "salvar_dono", "marcar_revisado",
+      "salvar_conta", "apagar_conta", "salvar_documento", "apagar_documento", "salvar_pessoa",
+      "apagar_pessoa", "salvar_mensagem", "apagar_mensagem", "trocar_senha", "novo_kit",
+      "salvar_cartoes", "salvar_copia", "salvar_guia"};
+  const struct {
+    std::string_view argumentos;
+    std::string_view texto;  // the JSON reader's, without a position
+  } casos[] = {
+      {"{not json at all", "key must be a string"},
+      {"[]", "invalid type: sequence, expected a map"},
+      {"7", "invalid type: integer `7`, expected a map"},
+      {"{} {}", "trailing characters"},
+      {"", "EOF while parsing a value"},
+  };
+  for (const auto& caso : casos) {
+    for (const std::string_view comando : comandos) {
+      const auto r = chamar(comando, caso.argumentos);
+      EXPECT_FALSE(r.aceita) << comando;
+      EXPECT_EQ(r.json, teste::json_texto("invalid args for command `" + std::string(comando) +
+                                          "`: " + std::string(caso.texto)))
+          << comando;
+    }
+  }
+  EXPECT_FALSE(teste::existe(estado.pasta_dados));
+}
+
 TEST_F(Consultas, DefinirIdiomaEPaises) {
   const struct {
     const char* codigo;

@@ -13,6 +13,7 @@
 #include "legado/arquivos.h"
 #include "legado/cofre_arquivo.h"
 #include "legado/cofre_selado.h"
+#include "legado/idioma.h"
 #include "legado/kit.h"
 
 namespace legado::teste {
@@ -27,7 +28,8 @@ struct ComandoDeTeste {
   bool muda;  // refused on a family copy opened read-only
 };
 
-std::vector<ComandoDeTeste> os_quinze(const std::string& pasta) {
+// `cartoes`: the JSON array of the open vault's kit cards, which the cards page takes.
+std::vector<ComandoDeTeste> os_quinze(const std::string& pasta, const std::string& cartoes = "[]") {
   return {
       {"salvar_dono", R"({"dono":{"nome":"  "},"desejos":""})", true},
       {"marcar_revisado", "{}", true},
@@ -44,7 +46,7 @@ std::vector<ComandoDeTeste> os_quinze(const std::string& pasta) {
       {"salvar_copia", "{\"destino\":" + json_texto(pasta + "/copia.legado") + "}", true},
       {"salvar_guia", "{\"destino\":" + json_texto(pasta + "/guia.html") + ",\"comSenhas\":true}", false},
       {"salvar_cartoes",
-       "{\"cartoes\":[],\"nomes\":[],\"destino\":" + json_texto(pasta + "/cartoes.html") + "}",
+       "{\"cartoes\":" + cartoes + ",\"nomes\":[],\"destino\":" + json_texto(pasta + "/cartoes.html") + "}",
        false},
   };
 }
@@ -226,7 +228,7 @@ TEST_F(Edicao, SemCofreAbertoTodosRespondemTrancado) {
 TEST_F(Edicao, CopiaSoParaLeituraRecusaCadaMudancaMasSalvaGuiaECartoes) {
   instalar({}, 2, 3, true);
   const auto antes = ler_arquivo(caminho);
-  for (const auto& comando : os_quinze(pasta.caminho())) {
+  for (const auto& comando : os_quinze(pasta.caminho(), json_textos(aberto.cartoes))) {
     const Resposta r = chamar(comando.nome, comando.argumentos);
     if (comando.muda) {
       EXPECT_EQ(r.json, R"({"erro":"so_leitura"})") << comando.nome;
@@ -418,9 +420,11 @@ TEST_F(Edicao, GuiaECartoesVaoParaUmNomeLivre) {
   conteudo.n = 1;
   instalar();
   const std::string cartoes = pasta / "cartoes.html";
-  const std::string args_cartoes =
-      "{\"cartoes\":[\"A\"],\"nomes\":[],\"destino\":" + json_texto(cartoes) + "}";
-  const Json sem_kit = recusada("salvar_cartoes", args_cartoes);
+  const auto args_cartoes = [&] {
+    return "{\"cartoes\":" + json_textos(aberto.cartoes) + ",\"nomes\":[],\"destino\":" +
+           json_texto(cartoes) + "}";
+  };
+  const Json sem_kit = recusada("salvar_cartoes", "{\"cartoes\":[\"A\"],\"nomes\":[],\"destino\":" + json_texto(cartoes) + "}");
   EXPECT_EQ(sem_kit["erro"].texto, "nao_existe");
   EXPECT_EQ(sem_kit["id"].texto, "kit");
   EXPECT_FALSE(existe(cartoes));
@@ -436,8 +440,16 @@ TEST_F(Edicao, GuiaECartoesVaoParaUmNomeLivre) {
   EXPECT_NE(ler_arquivo(com).value_or("").find("s3nha-unica"), std::string::npos);
   EXPECT_EQ(ler_arquivo(sem).value_or("s3nha-unica").find("s3nha-unica"), std::string::npos);
 
+  // Texts that are not the kit's cards are no page of cards.
+  const Json nao_sao_cartoes = recusada(
+      "salvar_cartoes", "{\"cartoes\":[\"A\",\"B\"],\"nomes\":[],\"destino\":" + json_texto(cartoes) + "}");
+  EXPECT_EQ(nao_sao_cartoes["erro"].texto, "cartao_invalido");
+  EXPECT_EQ(nao_sao_cartoes["mensagem"].texto,
+            traduzir_chave("motivo-tamanho-cartao", Argumentos().numero("n", 1)));
+  EXPECT_FALSE(existe(cartoes));
+
   escrever_arquivo(cartoes, "meu");
-  EXPECT_EQ(aceita("salvar_cartoes", args_cartoes).texto, pasta / "cartoes (2).html");
+  EXPECT_EQ(aceita("salvar_cartoes", args_cartoes()).texto, pasta / "cartoes (2).html");
   EXPECT_EQ(ler_arquivo(cartoes), "meu");
 }
 

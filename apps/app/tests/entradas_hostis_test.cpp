@@ -30,6 +30,7 @@ class EntradasHostis : public Bancada {
     conteudo.dono.nome = "Ana";
     const auto feito = montar_cofre("Casa", senha, conteudo, 2, 3);
     chave = feito.chave.clonar();
+    cartoes = feito.cartoes;
     caminho = cofres + "/" + feito.cofre.id + ".legado";
     ASSERT_TRUE(gravar_cofre(feito.cofre, caminho).has_value());
     auto guarda = estado.sessao.travar();
@@ -63,10 +64,10 @@ class EntradasHostis : public Bancada {
   template <class Destinos>
   void cada_salvamento_recusado(const Destinos& destinos, std::string_view recusa) {
     // Each save with its other arguments around the destination.
-    const std::pair<std::string_view, std::string_view> salvamentos[] = {
+    const std::pair<std::string_view, std::string> salvamentos[] = {
         {"salvar_guia", "{\"comSenhas\":true,\"destino\":"},
         {"salvar_copia", "{\"destino\":"},
-        {"salvar_cartoes", "{\"cartoes\":[],\"nomes\":[\"Ana\"],\"destino\":"},
+        {"salvar_cartoes", "{\"cartoes\":" + json_textos(cartoes) + ",\"nomes\":[\"Ana\"],\"destino\":"},
     };
     for (const std::string& destino : destinos) {
       for (const auto& [comando, inicio] : salvamentos) {
@@ -78,6 +79,7 @@ class EntradasHostis : public Bancada {
   }
 
   Chave chave;
+  std::vector<std::string> cartoes;  // the kit's, which the cards page takes
   std::string caminho;
   std::string saida;
 };
@@ -173,8 +175,9 @@ TEST_F(EntradasHostis, EdicaoQuePassariaDoLimiteRecusadaSemTocarEmNada) {
                   .tamanho() == 0);
 }
 
-// Arguments longer than any real record are refused by the shell's text before they are
-// read, whatever the command. Before, 200 MiB of pasted text were read, sealed and saved.
+// Arguments longer than any real record are refused before they are read, whatever the
+// command, with a reason in the user's language that says the text is too long. Before,
+// 200 MiB of pasted text were read, sealed and saved; then the refusal was an English text.
 TEST_F(EntradasHostis, ArgumentosLongosDemaisRecusadosAntesDeLidos) {
   const auto vigente = retrato(cofres);
   const std::string painel_antes(chamar("painel").json.vista());
@@ -182,12 +185,20 @@ TEST_F(EntradasHostis, ArgumentosLongosDemaisRecusadosAntesDeLidos) {
   const std::string fim = "\"}}";
   std::string argumentos = inicio + std::string(argumentos_maximos - inicio.size() - fim.size() + 1, 'x') + fim;
   ASSERT_EQ(argumentos.size(), argumentos_maximos + 1);
-  for (const std::string_view comando : {"salvar_documento", "trancar"}) {
-    const Resposta r = chamar(comando, argumentos);
-    EXPECT_FALSE(r.aceita) << comando;
-    EXPECT_EQ(r.json, json_texto("invalid args for command `" + std::string(comando) +
-                                 "`: longer than " + std::to_string(argumentos_maximos) + " bytes"));
+  const std::string idioma_antes(idioma_atual());
+  for (const std::string_view idioma : {"en", "ja"}) {
+    definir_idioma(idioma);
+    const std::string recusa = "{\"erro\":\"disco\",\"mensagem\":" +
+                               json_texto(traduzir_chave("motivo-argumentos-longos",
+                                                         Argumentos().numero("max", 16))) +
+                               "}";
+    for (const std::string_view comando : {"salvar_documento", "trancar"}) {
+      const Resposta r = chamar(comando, argumentos);
+      EXPECT_FALSE(r.aceita) << comando;
+      EXPECT_EQ(r.json, recusa) << comando;
+    }
   }
+  definir_idioma(idioma_antes);
   EXPECT_EQ(retrato(cofres), vigente);
   EXPECT_EQ(chamar("painel").json.vista(), painel_antes);
   // One byte less is read.

@@ -1,8 +1,9 @@
 // Saves that fail part way, for every command that writes: a file-size limit (writes fail
-// with EFBIG), a read-only folder and a file where the folder should be. Each must answer
-// `disco` with the system's text and leave the open vault and the vault file exactly as
-// they were; once the fault is gone, the vault saves again and its file opens to what the
-// open vault holds. Every case runs in a child process, so that a limit, a changed mount
+// with EFBIG), a read-only folder and a file where the folder should be; for the commands
+// that write a new file, also its flush to disk and its close failing (a test hook). Each
+// must answer `disco` with the system's text and leave the open vault and the vault file
+// exactly as they were, and nothing at the destination; once the fault is gone, the vault
+// saves again and its file opens to what the open vault holds. Every case runs in a child process, so that a limit, a changed mount
 // or a crash stays there.
 #include <fcntl.h>
 #include <sched.h>
@@ -15,14 +16,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "apoio.h"
 #include "inicio.h"
+#include "legado/arquivos.h"
 #include "legado/cofre_arquivo.h"
 #include "legado/cofre_selado.h"
 
@@ -31,13 +35,15 @@ namespace {
 
 constexpr std::string_view senha = "senha-de-teste";
 
-enum class Falha { tamanho, so_leitura, arquivo_no_lugar };
+enum class Falha { tamanho, so_leitura, arquivo_no_lugar, descarga, fechamento };
 
 std::string_view nome_da_falha(Falha falha) {
   switch (falha) {
     case Falha::tamanho: return "file-size limit";
     case Falha::so_leitura: return "read-only folder";
     case Falha::arquivo_no_lugar: return "file where the folder should be";
+    case Falha::descarga: return "flush to disk";
+    case Falha::fechamento: return "close";
   }
   return "";
 }
@@ -47,7 +53,7 @@ std::string texto_do_sistema(int numero) { return std::get<Disco>(erro_de_disco(
 // A command and where it writes: the vault file, or a new file in the folder "saida".
 struct Caso {
   std::string_view comando;
-  std::string argumentos;  // "@destino" stands for the path to write
+  std::string argumentos;  // "@destino" stands for the path to write, @cartoes for the kit's cards
   bool no_cofre;
 };
 
@@ -59,7 +65,7 @@ std::vector<Caso> casos() {
       {"novo_kit", R"({"senha":"senha-de-teste","minimo":2,"total":3})", true},
       {"salvar_copia", R"({"destino":"@destino"})", false},
       {"salvar_guia", R"({"destino":"@destino","comSenhas":true})", false},
-      {"salvar_cartoes", R"({"cartoes":[],"nomes":["Ana"],"destino":"@destino"})", false},
+      {"salvar_cartoes", R"({"cartoes":@cartoes,"nomes":["Ana"],"destino":"@destino"})", false},
   };
 }
 
@@ -141,6 +147,7 @@ std::string executar(const Caso& caso, Falha falha) {
   const std::string guardada = pasta_alvo + "-guardada";
   int esperado = 0;
   std::function<void()> liberar = [] {};
+  std::optional<TEST_FalhaNaGravacao> gancho;
   switch (falha) {
     case Falha::tamanho: {
       // Smaller than any file these commands write, so the write fails part way. The
@@ -180,11 +187,21 @@ std::string executar(const Caso& caso, Falha falha) {
       }
       esperado = ENOTDIR;
       break;
+    case Falha::descarga:
+    case Falha::fechamento:
+      esperado = EIO;
+      gancho.emplace(falha == Falha::descarga ? EtapaDaGravacao::descarga : EtapaDaGravacao::fechamento,
+                     esperado);
+      liberar = [&] { gancho.reset(); };
+      break;
   }
 
   std::string argumentos = caso.argumentos;
   if (const auto marca = argumentos.find("\"@destino\""); marca != std::string::npos) {
     argumentos.replace(marca, 10, json_texto(destino));
+  }
+  if (const auto marca = argumentos.find("@cartoes"); marca != std::string::npos) {
+    argumentos.replace(marca, 8, json_textos(a.aberto.cartoes));
   }
 
   const auto resposta = tratar_comando(a.estado, caso.comando, argumentos);
@@ -197,6 +214,7 @@ std::string executar(const Caso& caso, Falha falha) {
     conferir(resposta->json == erro, "answered " + std::string(resposta->json.vista()) + ", not " + erro);
   }
   conferir(ler_arquivo(a.caminho) == arquivo_antes, "the vault file changed");
+  conferir(std::filesystem::is_empty(saida), "a file was left at the destination");
   {
     auto guarda = a.estado.sessao.travar();
     conferir(guarda.has_value() && (**guarda).has_value(), "no open vault");
@@ -226,8 +244,11 @@ std::string executar(const Caso& caso, Falha falha) {
 
 TEST(FalhaDeGravacao, DiscoSemMudarOCofreAbertoNemOArquivo) {
   int pulados = 0;
-  for (const Falha falha : {Falha::tamanho, Falha::so_leitura, Falha::arquivo_no_lugar}) {
+  for (const Falha falha : {Falha::tamanho, Falha::so_leitura, Falha::arquivo_no_lugar, Falha::descarga,
+                            Falha::fechamento}) {
     for (const Caso& caso : casos()) {
+      const bool so_arquivo_novo = falha == Falha::descarga || falha == Falha::fechamento;
+      if (so_arquivo_novo && caso.no_cofre) continue;
       SCOPED_TRACE(std::string(caso.comando) + ", " + std::string(nome_da_falha(falha)));
       int canal[2];
       ASSERT_EQ(::pipe(canal), 0);

@@ -1,10 +1,15 @@
 // The data folder's lock: one holder at a time, a refusal that names the holder and
 // changes nothing, and a lock that goes with its holder.
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
+#include <string_view>
+#include <utility>
 #include <string>
 
 #include "apoio.h"
@@ -76,8 +81,10 @@ TEST(TravaDaPasta, UmDonoDeCadaVezQueESoNomeadoPelaRecusa) {
 }
 
 // Only a regular file with no other name is the lock file: "trava" made a hard link to a
-// vault, or a FIFO, is refused with the reason and nothing is written to it. Before, the
-// vault behind the link was emptied and the process id written into it.
+// vault, a FIFO, a symbolic link, a folder or a socket is refused with the reason, which
+// names the file, and nothing is written to it. Before, the vault behind a hard link was
+// emptied and the process id written into it; a symbolic link, a folder or a socket gave
+// only the system's text, which did not say which file.
 TEST(TravaDaPasta, TravaQueNaoEUmArquivoSoRecusadaSemEscrever) {
   PastaTemporaria pasta;
   const std::string dados = pasta / "dados";
@@ -94,11 +101,44 @@ TEST(TravaDaPasta, TravaQueNaoEUmArquivoSoRecusadaSemEscrever) {
   EXPECT_EQ(ler_arquivo(cofre), "{\"formato\":\"vorlen-legacy\"}");
   ASSERT_EQ(::unlink(arquivo.c_str()), 0);
 
-  ASSERT_EQ(::mkfifo(arquivo.c_str(), 0600), 0);
-  const auto fifo = travar_pasta_dados(dados);
-  ASSERT_FALSE(fifo.has_value());
-  EXPECT_EQ(mensagem_de(fifo.error()), recusa);
-  ASSERT_EQ(::unlink(arquivo.c_str()), 0);
+  const std::string fora = pasta / "fora";
+  const std::pair<std::string_view, std::function<void()>> outros[] = {
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(arquivo.c_str(), 0600), 0); }},
+      {"link to the vault", [&] { ASSERT_EQ(::symlink(cofre.c_str(), arquivo.c_str()), 0); }},
+      {"link to nothing", [&] { ASSERT_EQ(::symlink(fora.c_str(), arquivo.c_str()), 0); }},
+      {"folder", [&] { ASSERT_EQ(::mkdir(arquivo.c_str(), 0700), 0); }},
+      {"socket", [&] {
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(s, 0);
+        sockaddr_un endereco{};
+        endereco.sun_family = AF_UNIX;
+        ASSERT_LT(arquivo.size(), sizeof endereco.sun_path);
+        arquivo.copy(endereco.sun_path, arquivo.size());
+        ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco), 0);
+        ::close(s);
+      }},
+  };
+  for (const auto& [o_que, fazer] : outros) {
+    SCOPED_TRACE(o_que);
+    fazer();
+    const auto recusada = travar_pasta_dados(dados);
+    ASSERT_FALSE(recusada.has_value());
+    EXPECT_EQ(mensagem_de(recusada.error()), recusa);
+    EXPECT_EQ(ler_arquivo(cofre), "{\"formato\":\"vorlen-legacy\"}");
+    EXPECT_FALSE(existe(fora));
+    ASSERT_EQ(::remove(arquivo.c_str()), 0);
+  }
+
+  // A lock file that cannot be opened for another reason is named too.
+  if (::geteuid() != 0) {
+    escrever_arquivo(arquivo, "");
+    ASSERT_EQ(::chmod(arquivo.c_str(), 0), 0);
+    const auto fechada = travar_pasta_dados(dados);
+    ASSERT_FALSE(fechada.has_value());
+    EXPECT_EQ(mensagem_de(fechada.error()),
+              "the lock file " + arquivo + " cannot be opened: " + mensagem_de(erro_de_disco(EACCES)));
+    ASSERT_EQ(::unlink(arquivo.c_str()), 0);
+  }
 
   // With the stray file gone, the lock file is made and taken again.
   EXPECT_TRUE(travar_pasta_dados(dados).has_value());

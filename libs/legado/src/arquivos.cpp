@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 
@@ -138,6 +139,42 @@ Resultado<void> escrever_tudo(int fd, std::string_view bytes) {
   return {};
 }
 
+namespace {
+
+std::atomic<EtapaDaGravacao> etapa_que_falha{EtapaDaGravacao::nenhuma};
+std::atomic<int> erro_da_etapa{0};
+std::atomic<void (*)()> antes_da_falha{nullptr};
+
+// Whether the test hook makes `etapa` fail; errno is then its error.
+bool falha_de_teste(EtapaDaGravacao etapa) {
+  if (etapa_que_falha.load(std::memory_order_relaxed) != etapa) return false;
+  if (auto acao = antes_da_falha.load(std::memory_order_relaxed)) acao();
+  errno = erro_da_etapa.load(std::memory_order_relaxed);
+  return true;
+}
+
+// Removes the file at `caminho` if it is still the one that `criado` describes (the file
+// this write created): by then another one may stand at that name, and that one stays.
+void remover_o_criado(const std::string& caminho, const struct stat& criado) {
+  struct stat st;
+  if (::lstat(caminho.c_str(), &st) != 0) return;
+  if (st.st_dev != criado.st_dev || st.st_ino != criado.st_ino) return;
+  ::unlink(caminho.c_str());
+}
+
+}  // namespace
+
+TEST_FalhaNaGravacao::TEST_FalhaNaGravacao(EtapaDaGravacao etapa, int erro, void (*antes)()) noexcept {
+  erro_da_etapa.store(erro, std::memory_order_relaxed);
+  antes_da_falha.store(antes, std::memory_order_relaxed);
+  etapa_que_falha.store(etapa, std::memory_order_relaxed);
+}
+
+TEST_FalhaNaGravacao::~TEST_FalhaNaGravacao() {
+  etapa_que_falha.store(EtapaDaGravacao::nenhuma, std::memory_order_relaxed);
+  antes_da_falha.store(nullptr, std::memory_order_relaxed);
+}
+
 Resultado<std::string> gravar_arquivo_novo(std::string_view caminho, std::string_view bytes) {
   auto alvo = caminho_livre(caminho);
   if (!alvo) return alvo;
@@ -155,11 +192,26 @@ Resultado<std::string> gravar_arquivo_novo(std::string_view caminho, std::string
     if (!alvo) return alvo;
   }
   Descritor arquivo(fd);
-  Resultado<void> gravado = escrever_tudo(fd, bytes);
-  if (gravado && ::fsync(fd) != 0) gravado = std::unexpected(erro_de_disco());
+  // What this call created, so that a failed write removes that file and no other.
+  struct stat criado;
+  if (::fstat(fd, &criado) != 0) return std::unexpected(erro_de_disco());  // left, empty
+  // Under the test hook a failing write stops half-way, as on a full disk.
+  const bool cortada = etapa_que_falha.load(std::memory_order_relaxed) == EtapaDaGravacao::escrita;
+  Resultado<void> gravado = escrever_tudo(fd, cortada ? bytes.substr(0, bytes.size() / 2) : bytes);
+  if (gravado && falha_de_teste(EtapaDaGravacao::escrita)) gravado = std::unexpected(erro_de_disco());
+  if (gravado && (::fsync(fd) != 0 || falha_de_teste(EtapaDaGravacao::descarga))) {
+    gravado = std::unexpected(erro_de_disco());
+  }
   // Closed whatever happened before; the first failure is the one reported.
-  if (auto fechado = arquivo.fechar(); gravado) gravado = std::move(fechado);
-  if (!gravado) return std::unexpected(std::move(gravado.error()));
+  auto fechado = arquivo.fechar();
+  if (fechado && falha_de_teste(EtapaDaGravacao::fechamento)) fechado = std::unexpected(erro_de_disco());
+  if (gravado) gravado = std::move(fechado);
+  if (!gravado) {
+    // A refused write leaves nothing behind: a page cut short may hold passwords in the
+    // clear, and a torn family copy does not open.
+    remover_o_criado(*alvo, criado);
+    return std::unexpected(std::move(gravado.error()));
+  }
   return alvo;
 }
 

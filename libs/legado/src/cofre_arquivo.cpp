@@ -18,6 +18,17 @@ namespace legado {
 namespace {
 
 std::atomic<std::uint64_t> limite{tamanho_maximo_do_cofre};
+std::atomic<bool> sem_troca{false};
+
+// Swaps the names of two files in one step; EINVAL where the file system cannot (or a test
+// makes it look so).
+int trocar_nomes(const std::string& a, const std::string& b) {
+  if (sem_troca.load(std::memory_order_relaxed)) {
+    errno = EINVAL;
+    return -1;
+  }
+  return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
+}
 
 // Every kind of file but a regular one is refused with this: a folder with its own
 // error, the rest (FIFO, device, socket) as an invalid argument.
@@ -84,34 +95,41 @@ std::string pasta_de(std::string_view caminho) {
   return pasta.empty() ? "." : std::string(pasta);
 }
 
-// Writes `bytes` to `caminho`, created or emptied, mode 0600, and flushes them to disk.
-// Never follows a link at that name. `disco` on failure.
-Resultado<void> escrever_e_descarregar(const std::string& caminho, std::string_view bytes) {
+// A companion of the save made a file of its own: whatever is left at `caminho` (an older
+// companion, a link, a second name of another file) is removed, never followed, and the
+// name is created anew, exclusively. Opening it with O_TRUNC instead wrote through a hard
+// link into the other file. `disco` when what is there cannot be removed (a folder) or
+// the name is taken again in between.
+Resultado<Descritor> criar_companheiro(const std::string& caminho) {
+  if (::unlink(caminho.c_str()) != 0 && errno != ENOENT) return std::unexpected(erro_de_disco());
   int fd;
   do {
-    fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return std::unexpected(erro_de_disco());
   Descritor arquivo(fd);
-  // An older companion may have been made with other permissions.
+  // A umask may have taken bits that reading it back needs.
   if (::fchmod(fd, 0600) != 0) return std::unexpected(erro_de_disco());
-  if (auto escrito = escrever_tudo(fd, bytes); !escrito) return escrito;
-  if (::fsync(fd) != 0) return std::unexpected(erro_de_disco());
-  return arquivo.fechar();
+  return arquivo;
 }
 
-// Copies the file at `origem` to `destino`, replacing it. Best effort.
+// Writes `bytes` to a new companion at `caminho` (criar_companheiro) and flushes them to
+// disk. `disco` on failure.
+Resultado<void> escrever_e_descarregar(const std::string& caminho, std::string_view bytes) {
+  auto arquivo = criar_companheiro(caminho);
+  if (!arquivo) return std::unexpected(std::move(arquivo.error()));
+  if (auto escrito = escrever_tudo(arquivo->fd(), bytes); !escrito) return escrito;
+  if (::fsync(arquivo->fd()) != 0) return std::unexpected(erro_de_disco());
+  return arquivo->fechar();
+}
+
+// Copies the file at `origem` to a new companion at `destino`. Best effort.
 void copiar_para_reserva(const std::string& origem, const std::string& destino) {
   const auto bytes = ler_arquivo_regular(origem);
   if (!bytes) return;
-  int fd;
-  do {
-    fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return;
-  Descritor arquivo(fd);
-  ::fchmod(fd, 0600);
-  (void)escrever_tudo(fd, *bytes);  // best effort, as above
+  auto arquivo = criar_companheiro(destino);
+  if (!arquivo) return;
+  (void)escrever_tudo(arquivo->fd(), *bytes);  // best effort, as above
 }
 
 void descarregar_pasta(const std::string& pasta) {
@@ -132,6 +150,10 @@ TEST_LimiteDoCofre::TEST_LimiteDoCofre(std::uint64_t bytes) noexcept {
 TEST_LimiteDoCofre::~TEST_LimiteDoCofre() {
   limite.store(tamanho_maximo_do_cofre, std::memory_order_relaxed);
 }
+
+TEST_SemTrocaDeNomes::TEST_SemTrocaDeNomes() noexcept { sem_troca.store(true, std::memory_order_relaxed); }
+
+TEST_SemTrocaDeNomes::~TEST_SemTrocaDeNomes() { sem_troca.store(false, std::memory_order_relaxed); }
 
 std::string companheiro_do_cofre(std::string_view caminho, std::string_view extensao) {
   const PartesDoCaminho partes = partes_do_caminho(caminho);
@@ -174,7 +196,7 @@ Resultado<void> gravar_cofre(const Cofre& cofre, std::string_view caminho) {
     // file, now the companion, is renamed over the backup: neither the vault file nor the
     // backup is ever rewritten in place, so a process killed at any moment leaves both
     // whole (a copy into the backup, killed half-way, would leave it torn).
-    if (::renameat2(AT_FDCWD, temporario.c_str(), AT_FDCWD, alvo.c_str(), RENAME_EXCHANGE) == 0) {
+    if (trocar_nomes(temporario, alvo) == 0) {
       // A failure only leaves the previous version in the companion instead.
       ::rename(temporario.c_str(), reserva.c_str());
       descarregar_pasta(pasta);

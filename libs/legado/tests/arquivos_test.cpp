@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -97,6 +98,49 @@ TEST_F(PastaTemporaria, GravarNovoEmPastaInexistenteDaDisco) {
   ASSERT_FALSE(gravado.has_value());
   ASSERT_TRUE(std::holds_alternative<Disco>(gravado.error()));
   EXPECT_TRUE(std::get<Disco>(gravado.error()).mensagem.ends_with("(os error 2)"));
+}
+
+std::string nome_tomado;  // where tomar_o_nome() puts a file of someone else's
+
+void tomar_o_nome() {
+  const std::string outro = nome_tomado + ".outro";
+  std::ofstream(outro) << "de outra pessoa";
+  std::rename(outro.c_str(), nome_tomado.c_str());
+}
+
+// A refused write leaves nothing behind: a guide cut short by a full disk held passwords in
+// the clear, and a torn family copy does not open. Whichever step fails, the file made for
+// the write is removed before the refusal; a file that took its name in the meantime is
+// someone else's and stays. Before, the partly written file was left.
+TEST_F(PastaTemporaria, GravacaoQueFalhaNaoDeixaNada) {
+  const auto nomes = [&] {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(pasta)) r.push_back(e.path().filename());
+    return r;
+  };
+  struct Caso {
+    EtapaDaGravacao etapa;
+    int erro;
+  };
+  for (const Caso caso : {Caso{EtapaDaGravacao::escrita, ENOSPC}, Caso{EtapaDaGravacao::descarga, EIO},
+                          Caso{EtapaDaGravacao::fechamento, EDQUOT}}) {
+    SCOPED_TRACE(caso.erro);
+    const TEST_FalhaNaGravacao falha(caso.etapa, caso.erro);
+    const auto gravado = gravar_arquivo_novo(pasta + "/guia.html", "senha: s3gredo");
+    ASSERT_FALSE(gravado.has_value());
+    EXPECT_EQ(erro_para_json(gravado.error()), erro_para_json(erro_de_disco(caso.erro)));
+    EXPECT_TRUE(nomes().empty());
+  }
+
+  nome_tomado = pasta + "/guia.html";
+  {
+    const TEST_FalhaNaGravacao falha(EtapaDaGravacao::descarga, EIO, &tomar_o_nome);
+    const auto gravado = gravar_arquivo_novo(pasta + "/guia.html", "senha: s3gredo");
+    ASSERT_FALSE(gravado.has_value());
+    EXPECT_EQ(erro_para_json(gravado.error()), erro_para_json(erro_de_disco(EIO)));
+  }
+  EXPECT_EQ(nomes(), std::vector<std::string>{"guia.html"});
+  EXPECT_EQ(ler(pasta + "/guia.html"), "de outra pessoa");
 }
 
 // The system reads a path only up to a NUL, so such a text would name another file (or

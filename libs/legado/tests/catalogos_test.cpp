@@ -197,7 +197,7 @@ struct Chave {
   std::set<std::string> argumentos;
 };
 
-// The engine texts: 152 keys in 10 groups.
+// The engine texts: 154 keys in 10 groups.
 const Esperado& esperado_do_motor() {
   static const Esperado e = [] {
     Esperado e;
@@ -239,8 +239,9 @@ const Esperado& esperado_do_motor() {
            {"motivo-incompleto", {}}, {"motivo-conferencia", {}},
            {"motivo-cartao-versao", {}}, {"motivo-mal-formado", {}},
            {"motivo-cofre-grande", {}}, {"motivo-pasta-dos-cofres", {}},
-           {"motivo-cartoes-demais", {"max"}}, {"motivo-cartao-longo", {"max"}},
-           {"motivo-nome-longo", {"max"}}});
+           {"motivo-cartoes-do-kit", {"total", "n"}}, {"motivo-cartao-longo", {"max"}},
+           {"motivo-nome-longo", {"max"}}, {"motivo-cartao-fora-de-ordem", {"n", "cartao"}},
+           {"motivo-argumentos-longos", {"max"}}});
     // First steps: four for br, pt and es, three for every other country, then one
     // closing step.
     std::vector<Chave> passos;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -538,6 +539,54 @@ TEST(GravarCofre, ReservaTrocadaNuncaReescritaNoLugar) {
   EXPECT_FALSE(fs::exists(pasta / "cofre.tmp"));
 }
 
+// A companion that a save writes to is a file of the save's own. A ".tmp" or ".bak" left
+// as a second name of another file was written through (O_TRUNC without O_EXCL): the other
+// file received the vault's text. Now what is left at the name goes, never followed, and
+// the other file keeps its bytes; the save is done, with the names swapped or, where they
+// cannot be, with the previous file copied to the backup, and the vault opens.
+TEST(GravarCofre, CompanheiroQueEOutroArquivoNuncaEscritoAtraves) {
+  const auto caso = [](bool troca, std::string_view companheiro, bool simbolico) {
+    PastaTemporaria pasta;
+    const std::string caminho = pasta / "cofre.legado";
+    auto t = cofre_de_teste();
+    ASSERT_TRUE(gravar_cofre(t.cofre, caminho).has_value());
+    const std::string anterior = ler_tudo(caminho);
+    ASSERT_TRUE(selar_inventario(t.cofre, t.chave, t.inventario, 19801).has_value());
+
+    const std::string alheio = pasta / "alheio";
+    escrever(alheio, "de outra pessoa");
+    const std::string nome = pasta / ("cofre." + std::string(companheiro));
+    ASSERT_EQ(simbolico ? ::symlink(alheio.c_str(), nome.c_str()) : ::link(alheio.c_str(), nome.c_str()), 0);
+
+    std::optional<TEST_SemTrocaDeNomes> sem_troca;
+    if (!troca) sem_troca.emplace();
+    const auto gravado = gravar_cofre(t.cofre, caminho);
+    EXPECT_EQ(ler_tudo(alheio), "de outra pessoa");
+    ASSERT_TRUE(gravado.has_value()) << mensagem_de(gravado.error());
+    EXPECT_EQ(ler_tudo(caminho), cofre_em_json(t.cofre));
+    struct stat st {};
+    ASSERT_EQ(::lstat((pasta / "cofre.bak").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode) && st.st_nlink == 1);
+    EXPECT_EQ(ler_tudo(pasta / "cofre.bak"), anterior);
+    EXPECT_EQ(modo_de(pasta / "cofre.bak"), 0600u);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(pasta / "cofre.tmp")));
+    const auto lido = ler_cofre(caminho);
+    ASSERT_TRUE(lido.has_value());
+    const auto aberto = abrir_com_senha(*lido, senha_do_pequeno);
+    ASSERT_TRUE(aberto.has_value());
+    EXPECT_EQ(aberto->inventario, t.inventario);
+  };
+  for (const bool troca : {true, false}) {
+    for (const std::string_view companheiro : {"tmp", "bak"}) {
+      for (const bool simbolico : {false, true}) {
+        SCOPED_TRACE(std::string(companheiro) + (simbolico ? ", symbolic link" : ", hard link") +
+                     (troca ? "" : ", names not swapped"));
+        caso(troca, companheiro, simbolico);
+      }
+    }
+  }
+}
+
 TEST(GravarCofre, FalhaDeixaOArquivoAnteriorInteiro) {
   PastaTemporaria pasta;
   const std::string caminho = pasta / "cofre.legado";
@@ -546,15 +595,22 @@ TEST(GravarCofre, FalhaDeixaOArquivoAnteriorInteiro) {
   const std::string anterior = ler_tudo(caminho);
   EXPECT_TRUE(selar_inventario(t.cofre, t.chave, t.inventario, 19801).has_value());
 
-  // The temporary companion cannot be written: a link stands at its name (never followed).
+  // The temporary companion cannot be made: a folder that cannot be removed stands at its
+  // name. Nothing is written into it, and a dangling link at the backup's name is left as
+  // it is (never followed, never created through).
   const std::string alvo_do_elo = pasta / "alvo";
-  ASSERT_EQ(::symlink(alvo_do_elo.c_str(), (pasta / "cofre.tmp").c_str()), 0);
+  ASSERT_EQ(::symlink(alvo_do_elo.c_str(), (pasta / "cofre.bak").c_str()), 0);
+  ASSERT_EQ(::mkdir((pasta / "cofre.tmp").c_str(), 0700), 0);
+  escrever(pasta / "cofre.tmp/dentro", "x");
   const auto falhou = gravar_cofre(t.cofre, caminho);
   ASSERT_FALSE(falhou.has_value());
-  EXPECT_TRUE(std::holds_alternative<Disco>(falhou.error()));
+  EXPECT_EQ(mensagem_de(falhou.error()), "disco: " + std::get<Disco>(erro_de_disco(EISDIR)).mensagem);
   EXPECT_EQ(ler_tudo(caminho), anterior);
+  EXPECT_EQ(ler_tudo(pasta / "cofre.tmp/dentro"), "x");
   EXPECT_FALSE(fs::exists(alvo_do_elo));
-  ASSERT_EQ(::unlink((pasta / "cofre.tmp").c_str()), 0);
+  ASSERT_TRUE(fs::is_symlink(pasta / "cofre.bak"));
+  ASSERT_EQ(::unlink((pasta / "cofre.tmp/dentro").c_str()), 0);
+  ASSERT_EQ(::rmdir((pasta / "cofre.tmp").c_str()), 0);
 
   // The folder cannot be made: a file stands where it should be.
   escrever(pasta / "arquivo", "x");

@@ -54,6 +54,9 @@ TEST(FormatarDia, ExtremosDoInt64SemTransbordar) {
   constexpr auto minimo = std::numeric_limits<std::int64_t>::min();
   constexpr auto maximo = std::numeric_limits<std::int64_t>::max();
   // Expected dates from the same civil-date formula in arbitrary-precision arithmetic.
+  // Just past the ±100,000,000 days that a JavaScript Date holds:
+  EXPECT_EQ(formatar_dia(100000001, "en"), "09/14/275760");
+  EXPECT_EQ(formatar_dia(-100000001, "pt-BR"), "19/04/-271821");
   EXPECT_EQ(formatar_dia(maximo, "ja"), "25252734927768524/07/27");
   EXPECT_EQ(formatar_dia(maximo - 1, "ja"), "25252734927768524/07/26");
   EXPECT_EQ(formatar_dia(minimo, "ja"), "-25252734927764585/06/07");

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include "pagina_esperada.h"
 
 #include "legado/arquivos.h"
+#include "legado/cartao.h"
 #include "legado/datas.h"
 #include "legado/idioma.h"
 #include "legado/pagina.h"
@@ -37,6 +40,26 @@ Kit kit_de_2_de_3() {
   return kit;
 }
 
+// The card text of card `numero` of kit 3F9A0C21, as a kit of that id makes it; another
+// kit id or threshold on request.
+TextoSecreto cartao_do_kit(std::uint8_t numero, std::array<std::uint8_t, 4> id = {0x3F, 0x9A, 0x0C, 0x21},
+                           std::uint8_t minimo = 2) {
+  Cartao cartao;
+  cartao.id_kit = id;
+  cartao.minimo = minimo;
+  cartao.numero = numero;
+  for (std::size_t i = 0; i < cartao.parte.size(); ++i) cartao.parte[i] = static_cast<unsigned char>(i * numero);
+  return codificar_cartao(cartao);
+}
+
+// The three cards of kit_de_2_de_3(), in order.
+std::vector<TextoSecreto> cartoes_do_kit() {
+  std::vector<TextoSecreto> cartoes;
+  for (std::uint8_t n = 1; n <= 3; ++n) cartoes.push_back(cartao_do_kit(n));
+  return cartoes;
+}
+
+// Texts printed as cards by the page builder, which checks nothing.
 const std::vector<TextoSecreto> tres_cartoes = secretos({
     "1ABCDE-FGHJKM-NPQRST-VWXYZ0-123456-789ABC-DEFGHJ-KMNPQR-STVWXY-Z01234-56789A",
     "2ABCDE-FGHJKM-NPQRST-VWXYZ0-123456-789ABC-DEFGHJ-KMNPQR-STVWXY-Z01234-56789A",
@@ -124,20 +147,21 @@ TEST(PaginaDosCartoes, GravaComADataDeHojeSemSubstituir) {
   Cofre cofre;
   cofre.rotulo = "Familie";
   cofre.kit = kit_de_2_de_3();
+  const auto cartoes = cartoes_do_kit();
   const auto antes = dia_de_hoje();
-  const auto gravado = pagina_dos_cartoes(cofre, tres_cartoes, {}, pasta + "/cartoes.html");
+  const auto gravado = pagina_dos_cartoes(cofre, cartoes, {}, pasta + "/cartoes.html");
   const auto depois = dia_de_hoje();
   ASSERT_TRUE(gravado.has_value());
   EXPECT_EQ(*gravado, pasta + "/cartoes (2).html");
   EXPECT_EQ(ler(pasta + "/cartoes.html"), "antigo");
   const std::string pagina = ler(*gravado);
   EXPECT_TRUE(
-      pagina == claro(montar_pagina_dos_cartoes("Familie", *cofre.kit, tres_cartoes, {}, antes)) ||
-      pagina == claro(montar_pagina_dos_cartoes("Familie", *cofre.kit, tres_cartoes, {}, depois)));
+      pagina == claro(montar_pagina_dos_cartoes("Familie", *cofre.kit, cartoes, {}, antes)) ||
+      pagina == claro(montar_pagina_dos_cartoes("Familie", *cofre.kit, cartoes, {}, depois)));
   EXPECT_NE(pagina.find(formatar_dia(depois, "de")), std::string::npos);
 
   cofre.kit.reset();
-  const auto sem_kit = pagina_dos_cartoes(cofre, tres_cartoes, {}, pasta + "/cartoes.html");
+  const auto sem_kit = pagina_dos_cartoes(cofre, cartoes, {}, pasta + "/cartoes.html");
   ASSERT_FALSE(sem_kit.has_value());
   ASSERT_TRUE(std::holds_alternative<NaoExiste>(sem_kit.error()));
   EXPECT_EQ(std::get<NaoExiste>(sem_kit.error()).id, "kit");
@@ -146,10 +170,12 @@ TEST(PaginaDosCartoes, GravaComADataDeHojeSemSubstituir) {
   std::system(("rm -rf '" + pasta + "'").c_str());
 }
 
-// Inputs past their bounds are refused before the page is built, nothing written: a list
-// of a million cards made a page of 650 MB. Lengths count characters, not bytes; the
-// bounds themselves are accepted. Before, every list and text was printed.
-TEST(PaginaDosCartoes, EntradasAlemDosLimitesRecusadasSemEscrever) {
+// What the page would print is checked before it is built, nothing written: exactly the
+// kit's own cards, in order, and names of a bounded length. Lengths count characters, not
+// bytes; the bounds themselves are accepted. Before, any list was printed as the kit's
+// cards: a million texts made a page of 650 MB, and 255 cards or texts that are no cards
+// were printed for a kit of 3.
+TEST(PaginaDosCartoes, SoOsCartoesDoKitEmOrdemSemEscreverNadaAntes) {
   char modelo[] = "/tmp/legado-cartoes-XXXXXX";
   ASSERT_NE(mkdtemp(modelo), nullptr);
   const std::string pasta = modelo;
@@ -161,36 +187,64 @@ TEST(PaginaDosCartoes, EntradasAlemDosLimitesRecusadasSemEscrever) {
     for (std::size_t i = 0; i < vezes; ++i) r += texto;
     return r;
   };
-  const auto demais = traduzir_chave("motivo-cartoes-demais", Argumentos().numero("max", 255));
-  const auto longo = traduzir_chave("motivo-cartao-longo", Argumentos().numero("max", 76));
-  const auto nome = traduzir_chave("motivo-nome-longo", Argumentos().numero("max", 1000));
+  const auto motivo = [](std::string_view chave, const Argumentos& args = Argumentos()) {
+    return traduzir_chave(chave, args);
+  };
+  const auto quantos = [&](std::int64_t n) {
+    return motivo("motivo-cartoes-do-kit", Argumentos().numero("total", 3).numero("n", n));
+  };
+  const auto fora_de_ordem = [&](std::int64_t n, std::int64_t cartao) {
+    return motivo("motivo-cartao-fora-de-ordem", Argumentos().numero("n", n).numero("cartao", cartao));
+  };
+  const auto longo = motivo("motivo-cartao-longo", Argumentos().numero("max", 76));
+  const auto nome = motivo("motivo-nome-longo", Argumentos().numero("max", 1000));
+  const auto c1 = claro(cartao_do_kit(1)), c2 = claro(cartao_do_kit(2)), c3 = claro(cartao_do_kit(3));
+  std::string c2_trocado = c2;
+  c2_trocado[3] = c2_trocado[3] == 'A' ? 'B' : 'A';
+  std::string minusculo = c2;
+  for (char& c : minusculo) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  const auto de_outro_kit = claro(cartao_do_kit(2, {0x3F, 0x9A, 0x0C, 0x22}));
+  const auto outro_minimo = claro(cartao_do_kit(2, {0x3F, 0x9A, 0x0C, 0x21}, 3));
   struct Caso {
     std::string_view o_que;
-    std::vector<TextoSecreto> cartoes;
+    std::vector<std::string> cartoes;
     std::vector<std::string> nomes;
     std::string recusa;  // "" when the page is written
   };
   const Caso casos[] = {
-      {"256 cards", secretos(std::vector<std::string>(256, "")), {}, demais},
-      {"a million cards", secretos(std::vector<std::string>(1000000, "")), {}, demais},
-      {"77 letters", secretos({repetir("A", 77)}), {}, longo},
-      {"77 accented letters", secretos({repetir("\xC3\x89", 77)}), {}, longo},
-      {"1001 characters in a name", tres_cartoes, {"Ana", repetir("n", 1001)}, nome},
-      {"a long name beyond the cards", tres_cartoes, {"", "", "", repetir("n", 1001)}, nome},
-      {"255 cards", secretos(std::vector<std::string>(255, "")), {}, ""},
-      {"76 accented letters", secretos({repetir("\xC3\x89", 76)}), {}, ""},
-      {"1000 characters of 4 bytes in a name", tres_cartoes, {repetir("\xF0\x9F\x90\x88", 1000)}, ""},
+      {"no card", {}, {}, quantos(0)},
+      {"two of the three cards", {c1, c2}, {}, quantos(2)},
+      {"a card twice besides the three", {c1, c2, c3, c3}, {}, quantos(4)},
+      {"255 cards", std::vector<std::string>(255, c1), {}, quantos(255)},
+      {"a million cards", std::vector<std::string>(1000000, ""), {}, quantos(1000000)},
+      {"texts that are not cards", {"abc", "def", "ghi"},
+       {}, motivo("motivo-tamanho-cartao", Argumentos().numero("n", 3))},
+      {"a blank text", {c1, " - ", c3}, {}, motivo("motivo-tamanho-cartao", Argumentos().numero("n", 0))},
+      {"a mistyped card", {c1, c2_trocado, c3}, {}, motivo("motivo-conferencia")},
+      {"a card of another kit", {c1, de_outro_kit, c3},
+       {}, motivo("motivo-outro-kit", Argumentos().numero("cartao", 2).texto("kit_cartao", "3F9A0C22").texto("kit", "3F9A0C21"))},
+      {"a card of another threshold", {c1, outro_minimo, c3}, {}, motivo("motivo-kits-diferentes")},
+      {"cards out of order", {c2, c1, c3}, {}, fora_de_ordem(1, 2)},
+      {"a card in place of another", {c1, c1, c3}, {}, fora_de_ordem(2, 1)},
+      {"77 letters", {repetir("A", 77), c2, c3}, {}, longo},
+      {"77 accented letters", {c1, c2, repetir("\xC3\x89", 77)}, {}, longo},
+      {"1001 characters in a name", {c1, c2, c3}, {"Ana", repetir("n", 1001)}, nome},
+      {"a long name beyond the cards", {c1, c2, c3}, {"", "", "", repetir("n", 1001)}, nome},
+      {"the kit's three cards", {c1, c2, c3}, {}, ""},
+      {"a card in lower case", {c1, minusculo, c3}, {}, ""},
+      {"1000 characters of 4 bytes in a name", {c1, c2, c3}, {repetir("\xF0\x9F\x90\x88", 1000)}, ""},
   };
   std::size_t escritos = 0;
   for (const auto& caso : casos) {
-    const auto gravado = pagina_dos_cartoes(cofre, caso.cartoes, caso.nomes, pasta + "/c.html");
+    const auto gravado = pagina_dos_cartoes(cofre, secretos(caso.cartoes), caso.nomes, pasta + "/c.html");
     if (caso.recusa.empty()) {
       EXPECT_TRUE(gravado.has_value()) << caso.o_que;
       ++escritos;
+    } else if (!gravado.has_value()) {
+      EXPECT_EQ(erro_para_json(gravado.error()), erro_para_json(CartaoInvalido{caso.recusa})) << caso.o_que;
     } else {
-      ASSERT_FALSE(gravado.has_value()) << caso.o_que;
-      ASSERT_TRUE(std::holds_alternative<CartaoInvalido>(gravado.error())) << caso.o_que;
-      EXPECT_EQ(std::get<CartaoInvalido>(gravado.error()).mensagem, caso.recusa) << caso.o_que;
+      ADD_FAILURE() << caso.o_que << ": written";
+      ++escritos;
     }
     const auto arquivos = std::distance(std::filesystem::directory_iterator(pasta),
                                         std::filesystem::directory_iterator());

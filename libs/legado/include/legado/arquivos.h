@@ -51,9 +51,24 @@ Resultado<std::string> caminho_livre(std::string_view caminho);
 // Writes `bytes` to a new file at caminho_livre(caminho), created exclusively and without
 // following a link; when a file appears at the chosen name meanwhile, moves on to the next
 // free name. Returns the path written. Never replaces anything. caminho_livre's refusals
-// come back unchanged; on a write failure returns `disco` and leaves the partly written
-// file where it is.
+// come back unchanged. When the write, its flush to disk or the close fails, returns
+// `disco` with the system's text of the first failure and removes the file it created,
+// unless another file has taken that name meanwhile (that one is never removed).
 Resultado<std::string> gravar_arquivo_novo(std::string_view caminho, std::string_view bytes);
+
+// The steps of gravar_arquivo_novo() that the test hook below can make fail.
+enum class EtapaDaGravacao { nenhuma, escrita, descarga, fechamento };
+
+// Test hook: while it lives, gravar_arquivo_novo() fails at `etapa` with the system error
+// `erro`, after the real step (a failing write stops after half of the bytes); `antes`,
+// when given, runs just before the failure is reported. One at a time.
+class TEST_FalhaNaGravacao {
+ public:
+  TEST_FalhaNaGravacao(EtapaDaGravacao etapa, int erro, void (*antes)() = nullptr) noexcept;
+  ~TEST_FalhaNaGravacao();
+  TEST_FalhaNaGravacao(const TEST_FalhaNaGravacao&) = delete;
+  TEST_FalhaNaGravacao& operator=(const TEST_FalhaNaGravacao&) = delete;
+};
 
 // Creates `pasta` and every missing folder above it (mode 0700). `disco` on failure,
 // conferir_caminho's refusal first.

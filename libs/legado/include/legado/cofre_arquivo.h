@@ -29,6 +29,16 @@ class TEST_LimiteDoCofre {
   TEST_LimiteDoCofre& operator=(const TEST_LimiteDoCofre&) = delete;
 };
 
+// Test hook: while it lives, gravar_cofre() saves as on a file system that cannot swap two
+// names in one step: the previous file is copied to the ".bak" companion. One at a time.
+class TEST_SemTrocaDeNomes {
+ public:
+  TEST_SemTrocaDeNomes() noexcept;
+  ~TEST_SemTrocaDeNomes();
+  TEST_SemTrocaDeNomes(const TEST_SemTrocaDeNomes&) = delete;
+  TEST_SemTrocaDeNomes& operator=(const TEST_SemTrocaDeNomes&) = delete;
+};
+
 // Reads the vault file at `caminho`. A path with a NUL gives `disco` (conferir_caminho).
 // Only a regular file is read (links followed): a folder, FIFO or device gives `disco`
 // before any byte is read, and never blocks. A file larger than limite_do_cofre() gives
@@ -41,8 +51,12 @@ Resultado<Cofre> ler_cofre(std::string_view caminho);
 // and flushes it to disk, puts it in place of `caminho` in one step and flushes the folder.
 // The previous file (if any) becomes the ".bak" companion (failures ignored): a regular
 // file by swapping names, never rewritten in place, so a kill at any moment leaves the
-// vault file and the backup whole. `disco` on failure (a path with a NUL before anything
-// is touched); the file at `caminho` is then the previous version, whole. A file text
+// vault file and the backup whole. A companion that is written to (the ".tmp", and the
+// ".bak" where names cannot be swapped) is always a new file: what is left at its name is
+// removed without following it (a link, a second name of another file) and the name
+// created exclusively; something that cannot be removed there (a folder) at ".tmp" gives
+// `disco`, at ".bak" leaves the backup out. `disco` on failure (a path with a NUL before
+// anything is touched); the file at `caminho` is then the previous version, whole. A file text
 // larger than limite_do_cofre(), which no reading would accept, is refused before anything
 // is touched: `disco` with the text of "motivo-cofre-grande".
 Resultado<void> gravar_cofre(const Cofre& cofre, std::string_view caminho);

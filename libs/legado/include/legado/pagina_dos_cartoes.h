@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,18 +24,21 @@ TextoSecreto montar_pagina_dos_cartoes(std::string_view rotulo, const Kit& kit,
                                        std::span<const TextoSecreto> cartoes,
                                       std::span<const std::string> nomes, std::int64_t hoje);
 
-// Bounds of the page's inputs: as many cards as the card format can number (its number is
-// one byte), a card text no longer than a card, and guardian names far longer than any
-// real one; a text's length in characters (code points).
-inline constexpr std::size_t cartoes_maximos_da_pagina =
-    std::numeric_limits<decltype(Cartao::numero)>::max();
+// The longest guardian name the page takes, in characters (code points): far longer than
+// any real one.
 inline constexpr std::size_t nome_maximo_de_guardiao = 1000;
 
-// Whether the page of the vault's kit can be made from these inputs: `nao_existe` "kit"
-// when the vault has no kit; `cartao_invalido` for inputs past their bounds: more than
-// cartoes_maximos_da_pagina cards ("motivo-cartoes-demais"), a card text longer than
-// tamanho_do_texto ("motivo-cartao-longo"), a name longer than nome_maximo_de_guardiao
-// ("motivo-nome-longo"), each with `max`.
+// Whether the page of the vault's kit can be made from these inputs: exactly the kit's own
+// cards, in order, and names of a bounded length. In this order: `nao_existe` "kit" when
+// the vault has no kit; then `cartao_invalido` for: a number of cards other than the kit's
+// `total` ("motivo-cartoes-do-kit" {total, n}); a card text longer than tamanho_do_texto
+// ("motivo-cartao-longo" {max}); a name longer than nome_maximo_de_guardiao
+// ("motivo-nome-longo" {max}); then, card by card, a text that ler_cartao() refuses (its
+// own reason; one with no letter or digit as "motivo-tamanho-cartao" {n 0}), a card of
+// another kit ("motivo-outro-kit"), a card whose threshold is not the kit's
+// ("motivo-kits-diferentes"), and a card whose number is not its place in the list,
+// counted from 1 ("motivo-cartao-fora-de-ordem" {n, cartao}). Any working copy of a share
+// is wiped.
 Resultado<void> conferir_pagina_dos_cartoes(const Cofre& cofre,
                                             std::span<const TextoSecreto> cartoes,
                                             std::span<const std::string> nomes);

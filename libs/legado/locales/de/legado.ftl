@@ -86,9 +86,11 @@ motivo-cartao-versao = Karte aus einer neueren Version der App
 motivo-mal-formado = fehlerhafte Karte
 motivo-cofre-grande = der Tresor würde zu groß, um wieder geöffnet zu werden; kürzen oder löschen Sie einen langen Text
 motivo-pasta-dos-cofres = das ist der Tresorordner der App selbst; wählen Sie einen anderen Ordner
-motivo-cartoes-demais = eine Seite fasst höchstens { $max } Karten
+motivo-cartoes-do-kit = die Seite braucht die { $total } Karten des Kits in ihrer Reihenfolge; es kamen { $n }
 motivo-cartao-longo = eine Karte hat höchstens { $max } Zeichen
 motivo-nome-longo = der Name einer Vertrauensperson hat höchstens { $max } Zeichen
+motivo-cartao-fora-de-ordem = Karte { $cartao } steht an der Stelle von Karte { $n }
+motivo-argumentos-longos = dieser Text ist zu lang; höchstens { $max } MB sind möglich
 
 ## Erste Schritte der Familie, nach Land (allgemeine Hinweise, keine Rechtsberatung)
 passo-br-1 = Holen Sie die Sterbeurkunde beim Standesamt (cartório de registro civil); die Eintragung übernimmt meist das Bestattungsunternehmen. Verlangen Sie mehrere Ausfertigungen: Banken, Versicherungen und Dienste fragen danach.

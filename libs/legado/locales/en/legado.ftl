@@ -86,9 +86,11 @@ motivo-cartao-versao = card from a newer version of the app
 motivo-mal-formado = malformed card
 motivo-cofre-grande = the vault would grow too large to open again; shorten or delete a long text
 motivo-pasta-dos-cofres = this is the app's own vault folder; choose another folder
-motivo-cartoes-demais = a page holds at most { $max } cards
+motivo-cartoes-do-kit = the page takes the kit's { $total } cards, in order; it received { $n }
 motivo-cartao-longo = a card has at most { $max } characters
 motivo-nome-longo = a guardian's name has at most { $max } characters
+motivo-cartao-fora-de-ordem = card { $cartao } is in the place of card { $n }
+motivo-argumentos-longos = this text is too long; the limit is { $max } MB
 
 ## The family's first steps, by country (general guidance, not legal advice)
 passo-br-1 = Get the death certificate from the civil registry office (cartório de registro civil); the funeral home usually takes care of the registration. Ask for several copies: banks, insurers and services ask for them.

@@ -85,9 +85,11 @@ motivo-cartao-versao = tarjeta de una versión más reciente de la aplicación
 motivo-mal-formado = tarjeta mal formada
 motivo-cofre-grande = la caja fuerte quedaría demasiado grande para volver a abrirse; acorta o borra un texto largo
 motivo-pasta-dos-cofres = esta es la carpeta de cajas fuertes de la propia aplicación; elige otra carpeta
-motivo-cartoes-demais = una página admite como máximo { $max } tarjetas
+motivo-cartoes-do-kit = la página lleva las { $total } tarjetas del kit, en orden; llegaron { $n }
 motivo-cartao-longo = una tarjeta tiene como máximo { $max } caracteres
 motivo-nome-longo = el nombre de un guardián tiene como máximo { $max } caracteres
+motivo-cartao-fora-de-ordem = la tarjeta { $cartao } está en el lugar de la tarjeta { $n }
+motivo-argumentos-longos = este texto es demasiado largo; el máximo es { $max } MB
 
 ## Primeros pasos de la familia, por país (orientaciones generales, no asesoramiento jurídico)
 passo-br-1 = Pide el certificado de defunción en el cartório de registro civil (la funeraria suele encargarse de la inscripción). Pide varias copias: los bancos, las aseguradoras y otros servicios las solicitan.

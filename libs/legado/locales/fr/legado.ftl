@@ -85,9 +85,11 @@ motivo-cartao-versao = carte d'une version plus récente de l'application
 motivo-mal-formado = carte mal formée
 motivo-cofre-grande = le coffre deviendrait trop volumineux pour être rouvert ; raccourcissez ou supprimez un texte long
 motivo-pasta-dos-cofres = ce dossier est celui des coffres de l'application ; choisissez un autre dossier
-motivo-cartoes-demais = une page contient au plus { $max } cartes
+motivo-cartoes-do-kit = la page attend les { $total } cartes du kit, dans l'ordre ; elle en a reçu { $n }
 motivo-cartao-longo = une carte compte au plus { $max } caractères
 motivo-nome-longo = le nom d'un gardien compte au plus { $max } caractères
+motivo-cartao-fora-de-ordem = la carte { $cartao } est à la place de la carte { $n }
+motivo-argumentos-longos = ce texte est trop long ; la limite est de { $max } Mo
 
 ## Premières démarches de la famille, par pays (indications générales, pas un conseil juridique)
 passo-br-1 = Obtenez l'acte de décès auprès du cartório de registro civil (les pompes funèbres se chargent souvent de la déclaration). Demandez plusieurs copies : les banques, les assureurs et d'autres services en réclament.

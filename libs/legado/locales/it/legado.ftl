@@ -85,9 +85,11 @@ motivo-cartao-versao = scheda di una versione più recente dell'app
 motivo-mal-formado = scheda malformata
 motivo-cofre-grande = la cassaforte diventerebbe troppo grande per essere riaperta; accorcia o elimina un testo lungo
 motivo-pasta-dos-cofres = questa è la cartella delle casseforti dell'app stessa; scegli un'altra cartella
-motivo-cartoes-demais = una pagina contiene al massimo { $max } schede
+motivo-cartoes-do-kit = la pagina richiede le { $total } schede del kit, in ordine; ne sono arrivate { $n }
 motivo-cartao-longo = una scheda ha al massimo { $max } caratteri
 motivo-nome-longo = il nome di un custode ha al massimo { $max } caratteri
+motivo-cartao-fora-de-ordem = la scheda { $cartao } è al posto della scheda { $n }
+motivo-argumentos-longos = questo testo è troppo lungo; il massimo è { $max } MB
 
 ## Primi passi della famiglia, per paese (indicazioni generali, non consulenza legale)
 passo-br-1 = Richiedi il certificato di morte al cartório de registro civil (di solito se ne occupa l'impresa funebre). Chiedine più copie: banche, assicurazioni e altri servizi le richiedono.

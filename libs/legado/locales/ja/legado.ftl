@@ -86,9 +86,11 @@ motivo-cartao-versao = 新しいバージョンのアプリで作られたカー
 motivo-mal-formado = カードの形式が正しくありません
 motivo-cofre-grande = 金庫が大きくなりすぎて、もう一度開けなくなります。長いテキストを短くするか削除してください
 motivo-pasta-dos-cofres = ここはアプリ自身の金庫フォルダーです。別のフォルダーを選んでください
-motivo-cartoes-demais = 1ページに載せられるカードは最大{ $max }枚です
+motivo-cartoes-do-kit = このページにはキットの{ $total }枚のカードを順番どおりに渡します。渡されたのは{ $n }枚です
 motivo-cartao-longo = カードは最大{ $max }文字です
 motivo-nome-longo = 保管者の名前は最大{ $max }文字です
+motivo-cartao-fora-de-ordem = カード{ $n }の位置にカード{ $cartao }があります
+motivo-argumentos-longos = このテキストは長すぎます。上限は{ $max } MBです
 
 ## 家族が最初にすること（国別の一般的な案内で、法的助言ではありません）
 passo-br-1 = 民事登記所（cartório de registro civil）で死亡証明書を受け取ってください（登録は通常、葬儀社が行います）。銀行、保険会社、各種サービスから求められるので、写しを何通かもらっておきましょう。

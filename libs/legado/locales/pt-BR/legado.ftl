@@ -86,9 +86,11 @@ motivo-cartao-versao = cartão de uma versão mais nova do app
 motivo-mal-formado = cartão mal formado
 motivo-cofre-grande = o cofre ficaria grande demais para abrir de novo; encurte ou apague um texto longo
 motivo-pasta-dos-cofres = esta é a pasta dos cofres do próprio app; escolha outra pasta
-motivo-cartoes-demais = a página comporta no máximo { $max } cartões
+motivo-cartoes-do-kit = a página leva os { $total } cartões do kit, em ordem; vieram { $n }
 motivo-cartao-longo = um cartão tem no máximo { $max } caracteres
 motivo-nome-longo = o nome de um guardião tem no máximo { $max } caracteres
+motivo-cartao-fora-de-ordem = o cartão { $cartao } está no lugar do cartão { $n }
+motivo-argumentos-longos = este texto é longo demais; o máximo é { $max } MB
 
 ## Primeiros passos da família, por país (orientações gerais, não aconselhamento jurídico)
 passo-br-1 = Pegue a certidão de óbito no cartório de registro civil (a funerária costuma cuidar do registro). Peça várias cópias: bancos, seguradoras e serviços pedem.

@@ -85,9 +85,11 @@ motivo-cartao-versao = cartão de uma versão mais recente da aplicação
 motivo-mal-formado = cartão mal formado
 motivo-cofre-grande = o cofre ficaria demasiado grande para voltar a abrir; encurte ou apague um texto longo
 motivo-pasta-dos-cofres = esta é a pasta dos cofres da própria aplicação; escolha outra pasta
-motivo-cartoes-demais = a página comporta no máximo { $max } cartões
+motivo-cartoes-do-kit = a página leva os { $total } cartões do kit, por ordem; vieram { $n }
 motivo-cartao-longo = um cartão tem no máximo { $max } caracteres
 motivo-nome-longo = o nome de um guardião tem no máximo { $max } caracteres
+motivo-cartao-fora-de-ordem = o cartão { $cartao } está no lugar do cartão { $n }
+motivo-argumentos-longos = este texto é demasiado longo; o máximo é { $max } MB
 
 ## Primeiros passos da família, por país (orientações gerais, não aconselhamento jurídico)
 passo-br-1 = Peça a certidão de óbito no cartório de registro civil (normalmente é a agência funerária que trata do registo). Peça várias cópias: bancos, seguradoras e outros serviços vão pedi-las.

@@ -84,13 +84,18 @@ TextoSecreto montar_pagina_dos_cartoes(std::string_view rotulo, const Kit& kit,
   return s;
 }
 
-// Refused before the page is built: a list of a million cards made a page of 650 MB.
+// Refused before the page is built: a list of a million cards made a page of 650 MB, and
+// any texts were printed as the cards of the kit.
 Resultado<void> conferir_pagina_dos_cartoes(const Cofre& cofre,
                                             std::span<const TextoSecreto> cartoes,
                                             std::span<const std::string> nomes) {
   if (!cofre.kit) return std::unexpected(Erro(NaoExiste{"kit"}));
-  if (cartoes.size() > cartoes_maximos_da_pagina) {
-    return std::unexpected(alem_do_limite("motivo-cartoes-demais", cartoes_maximos_da_pagina));
+  const Kit& kit = *cofre.kit;
+  if (cartoes.size() != kit.total) {
+    return std::unexpected(CartaoInvalido{traduzir_chave(
+        "motivo-cartoes-do-kit", Argumentos()
+                                     .numero("total", kit.total)
+                                     .numero("n", static_cast<std::int64_t>(cartoes.size())))});
   }
   for (const auto& cartao : cartoes) {
     if (contar_pontos_de_codigo(cartao) > tamanho_do_texto) {
@@ -100,6 +105,34 @@ Resultado<void> conferir_pagina_dos_cartoes(const Cofre& cofre,
   for (const auto& nome : nomes) {
     if (contar_pontos_de_codigo(nome) > nome_maximo_de_guardiao) {
       return std::unexpected(alem_do_limite("motivo-nome-longo", nome_maximo_de_guardiao));
+    }
+  }
+  for (std::size_t i = 0; i < cartoes.size(); ++i) {
+    auto lido = ler_cartao(cartoes[i]);
+    if (!lido) {
+      // A text with no letter or digit is a card of none of the 66.
+      if (std::holds_alternative<Vazio>(lido.error())) {
+        return std::unexpected(CartaoInvalido{
+            traduzir_chave("motivo-tamanho-cartao", Argumentos().numero("n", 0))});
+      }
+      return std::unexpected(std::move(lido.error()));
+    }
+    const std::string kit_do_cartao = id_do_kit(lido->id_kit);
+    if (kit_do_cartao != kit.id) {
+      return std::unexpected(CartaoInvalido{traduzir_chave(
+          "motivo-outro-kit", Argumentos()
+                                  .numero("cartao", lido->numero)
+                                  .texto("kit_cartao", kit_do_cartao)
+                                  .texto("kit", kit.id))});
+    }
+    if (lido->minimo != kit.minimo) {
+      return std::unexpected(CartaoInvalido{traduzir_chave("motivo-kits-diferentes")});
+    }
+    if (lido->numero != i + 1) {
+      return std::unexpected(CartaoInvalido{traduzir_chave(
+          "motivo-cartao-fora-de-ordem", Argumentos()
+                                             .numero("n", static_cast<std::int64_t>(i) + 1)
+                                             .numero("cartao", lido->numero))});
     }
   }
   return {};
