@@ -132,7 +132,8 @@ class ArquivosHostis(ComProgramas):
     def test_rotulo_e_kit_sem_quebra_de_qualquer_tamanho(self):
         # Before, the entrance's card was pushed right past the window's edge (its password
         # field and buttons out of reach), the rail's entries lay 64,000 px down below the
-        # label, and the kit's state ran off the window.
+        # label, the kit's state ran off the window, and the delete dialog's buttons lay
+        # 37,000 px down under its title.
         pasta, longo = self.normal_e_com_kit("Cofre longo")
         rotulo = "\u202e" + "LegadoDaFamiliaSouza" * 5000
         trocar_texto_no_cabecalho(longo, rotulo,
@@ -165,6 +166,12 @@ class ArquivosHostis(ComProgramas):
         self.assertLessEqual(p.s.executar("return document.querySelector('.alert h2').scrollWidth"),
                              p.s.executar("return document.querySelector('.alert h2').clientWidth"))
         p.foto("hostil-texto-kit")
+
+        # The dialog's title names the vault: its buttons stay in the window.
+        p.ir("ajustes")
+        p.clicar("Apagar este cofre deste computador")
+        self.dentro_da_janela(p, ".modal-rodape")
+        p.foto("hostil-texto-apagar")
 
     def test_rotulo_e_nome_de_cinco_mil_caracteres(self):
         # Before, the suggested file name passed the shell's bound for dialog texts: the copy
