@@ -99,7 +99,7 @@ export default function Modal({ titulo, sub, icone, onFechar, rodape, largo = fa
             </span>
           )}
           <div className="modal-titulos">
-            <h2>{titulo}</h2>
+            <h2 className="legenda-curta">{titulo}</h2>
             {sub && <p className="modal-sub">{sub}</p>}
           </div>
           <button

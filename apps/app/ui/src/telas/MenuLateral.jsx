@@ -58,7 +58,7 @@ export default function MenuLateral({ painel, tela, sobre, ir }) {
   return (
     <aside className="rail">
       <p className="rail-label">
-        <bdi>{painel.rotulo}</bdi>
+        <bdi className="legenda-curta">{painel.rotulo}</bdi>
       </p>
       <nav aria-label={textoDaTela("nav-secoes")}>
         {entradas(painel).map((e) => (

@@ -156,9 +156,9 @@ export default function TelaEntrada({ paises, onAberto }) {
                 </span>
                 <span className="cofre-txt">
                   <b>
-                    <bdi>{c.rotulo}</bdi>
+                    <bdi className="legenda-curta">{c.rotulo}</bdi>
                   </b>
-                  <small>
+                  <small className="legenda-curta">
                     {textoDaTela("ent-mudado-em", { data: mostrarDia(c.alterado) })}
                     {" · "}
                     {c.kit
@@ -277,7 +277,7 @@ export default function TelaEntrada({ paises, onAberto }) {
         <div className="formulario">
           <header>
             <p className="eyebrow">
-              <bdi>{cofre.rotulo}</bdi>
+              <bdi className="legenda-curta">{cofre.rotulo}</bdi>
             </p>
             <h1 id="entrada-titulo">{textoDaTela("ent-nova-senha")}</h1>
             <p className="lead">
