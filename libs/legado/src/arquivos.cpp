@@ -37,14 +37,29 @@ Partes separar(std::string_view caminho) {
   return p;
 }
 
+// The most bytes a file name may hold on the file systems this runs on.
+constexpr std::size_t bytes_de_um_nome = 255;
+
+// `radical` cut back to whole UTF-8 characters within `espaco` bytes.
+std::string_view radical_que_cabe(std::string_view radical, std::size_t espaco) {
+  if (radical.size() <= espaco) return radical;
+  std::size_t fim = espaco;
+  while (fim > 0 && (static_cast<unsigned char>(radical[fim]) & 0xC0) == 0x80) --fim;
+  return radical.substr(0, fim);
+}
+
 std::string candidato(const Partes& p, unsigned long k) {
+  std::string sufixo = " (";
+  sufixo += std::to_string(k);
+  sufixo += ')';
+  sufixo += p.extensao;
   std::string c = p.pasta;
   if (!c.ends_with('/')) c += '/';
-  c += p.radical;
-  c += " (";
-  c += std::to_string(k);
-  c += ')';
-  c += p.extensao;
+  // A name that fits only without its number (a long suggested name saved twice) would
+  // be refused by the file system: its stem gives way to the number instead.
+  c += sufixo.size() < bytes_de_um_nome ? radical_que_cabe(p.radical, bytes_de_um_nome - sufixo.size())
+                                        : std::string_view(p.radical);
+  c += sufixo;
   return c;
 }
 

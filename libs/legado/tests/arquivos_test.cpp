@@ -20,6 +20,12 @@
 namespace legado {
 namespace {
 
+std::string repetir(std::string_view texto, int vezes) {
+  std::string r;
+  for (int i = 0; i < vezes; ++i) r += texto;
+  return r;
+}
+
 class PastaTemporaria : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -55,6 +61,14 @@ TEST_F(PastaTemporaria, CaminhoLivreNumeraOProximoNome) {
       {"guia", "guia", "guia (2)"},
       {"copia.tar.legado", "copia.tar.legado", "copia.tar (2).legado"},
       {".legado", ".legado", ".legado (2)"},
+      // A name of up to 255 bytes taken: the stem gives way to the number, by whole
+      // characters, so that the numbered name is one the file system accepts.
+      {std::string(248, 'a') + ".legado", std::string(248, 'a') + ".legado",
+       std::string(244, 'a') + " (2).legado"},
+      {"a" + repetir("é", 123) + ".legado", "a" + repetir("é", 123) + ".legado",
+       "a" + repetir("é", 121) + " (2).legado"},
+      {"abc" + repetir("😀", 61) + ".html", "abc" + repetir("😀", 61) + ".html",
+       "abc" + repetir("😀", 60) + " (2).html"},
   };
   for (const auto& caso : casos) {
     SetUp();
@@ -63,6 +77,14 @@ TEST_F(PastaTemporaria, CaminhoLivreNumeraOProximoNome) {
     EXPECT_EQ(caminho_livre(pasta + "/" + caso.pedido), pasta + "/" + caso.esperado);
     TearDown();
   }
+}
+
+TEST_F(PastaTemporaria, NomeLongoSalvoDuasVezesGravaAsDuas) {
+  const std::string pedido = pasta + "/" + std::string(248, 'x') + ".legado";
+  ASSERT_EQ(gravar_arquivo_novo(pedido, "1"), pedido);
+  const auto segundo = gravar_arquivo_novo(pedido, "2");
+  ASSERT_TRUE(segundo.has_value()) << std::get<Disco>(segundo.error()).mensagem;
+  EXPECT_EQ(ler(*segundo), "2");
 }
 
 TEST_F(PastaTemporaria, CaminhoLivreDeNomesSemRadical) {

@@ -43,7 +43,8 @@ inline constexpr unsigned long ultimo_nome_numerado = 10000;
 // `caminho` itself when nothing at all exists there (not even a dangling link); otherwise
 // the first of "<stem> (2)<.ext>", "<stem> (3)<.ext>", ... in the same folder ("." when
 // the path has none) at which nothing exists; stem and extension as partes_do_caminho gives
-// them. The stem is "arquivo" when the path names no file or the stem is not valid UTF-8.
+// them. The stem is "arquivo" when the path names no file or the stem is not valid UTF-8;
+// it is cut back to whole characters when the numbered name would pass 255 bytes.
 // Always ends: `disco` (EINVAL) for a path with a NUL, and `disco` (EEXIST) when every
 // name up to "(ultimo_nome_numerado)" is taken.
 Resultado<std::string> caminho_livre(std::string_view caminho);
