@@ -121,6 +121,15 @@ def primeiro_e_mais_alto(imagem, caixa):
     return glifos[0], max(glifos)
 
 
+# The right edges of a text's glyphs and of the block it belongs to.
+A_DIREITA = """
+const texto = document.createRange();
+texto.selectNodeContents(document.querySelector(arguments[0]));
+return [texto.getBoundingClientRect().right,
+        document.querySelector(arguments[0]).closest(arguments[1]).getBoundingClientRect().right];
+"""
+
+
 class Medidas(ComProgramas):
     prefixo = "vorlen-medidas-"
 
@@ -303,8 +312,13 @@ class Medidas(ComProgramas):
         p.idioma("ar")
         p.esperar("return document.querySelector('.cofre-b.on') !== null")
         p.foto("medidas-entrada-ar-abrir")
+        # A Latin label keeps to the right of an Arabic line: before, the box that cuts a
+        # label to three lines took the label's own direction and set it at the left.
+        self.assertAlmostEqual(*p.s.executar(A_DIREITA, ".cofre-b.on bdi", ".cofre-txt"), delta=2)
         for modo in ("familia", "esqueci"):
             self.modo(p, modo)
+            if modo == "esqueci":
+                self.assertAlmostEqual(*p.s.executar(A_DIREITA, ".eyebrow bdi", ".formulario header"), delta=2)
             p.s.executar("document.activeElement?.blur(); return 1")
             # The hint "Card 1: XXXXXX-XXXXXX-..." keeps the pattern whole: read from the left,
             # it starts with an X, not with the dots that belong at its end.

@@ -58,7 +58,9 @@ export default function MenuLateral({ painel, tela, sobre, ir }) {
   return (
     <aside className="rail">
       <p className="rail-label">
-        <bdi className="legenda-curta">{painel.rotulo}</bdi>
+        <span className="legenda-curta">
+          <bdi>{painel.rotulo}</bdi>
+        </span>
       </p>
       <nav aria-label={textoDaTela("nav-secoes")}>
         {entradas(painel).map((e) => (

@@ -155,8 +155,8 @@ export default function TelaEntrada({ paises, onAberto }) {
                   <Icone icone={Lock} />
                 </span>
                 <span className="cofre-txt">
-                  <b>
-                    <bdi className="legenda-curta">{c.rotulo}</bdi>
+                  <b className="legenda-curta">
+                    <bdi>{c.rotulo}</bdi>
                   </b>
                   <small className="legenda-curta">
                     {textoDaTela("ent-mudado-em", { data: mostrarDia(c.alterado) })}
@@ -277,7 +277,9 @@ export default function TelaEntrada({ paises, onAberto }) {
         <div className="formulario">
           <header>
             <p className="eyebrow">
-              <bdi className="legenda-curta">{cofre.rotulo}</bdi>
+              <span className="legenda-curta">
+                <bdi>{cofre.rotulo}</bdi>
+              </span>
             </p>
             <h1 id="entrada-titulo">{textoDaTela("ent-nova-senha")}</h1>
             <p className="lead">
