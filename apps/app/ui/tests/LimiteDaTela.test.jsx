@@ -84,6 +84,26 @@ describe("a screen that fails to draw", () => {
     expect(screen.getByRole("heading", { level: 1 }).textContent).toBe("Abra com a sua senha");
   });
 
+  it("hands focus on as a screen that opens does, never leaving it on the page's body", async () => {
+    quebradas.add("kit");
+    await iniciar(painelCom());
+    const noMenu = document.querySelector('.rail [data-tela="kit"]');
+    noMenu.focus();
+    await clicar(noMenu);
+    expect(document.activeElement).toBe(noMenu); // the way the person came stays theirs
+
+    // "Try again" goes with the screen it drew or failed to draw: the failure's own "try
+    // again" takes focus, else the heading of the screen drawn anew.
+    const tentar = () => screen.getByRole("button", { name: "Tentar de novo" });
+    tentar().focus();
+    await clicar(tentar());
+    expect(document.activeElement).toBe(tentar());
+    quebradas.clear();
+    tentar().focus();
+    await clicar(tentar());
+    expect(document.activeElement).toBe(screen.getByRole("heading", { level: 1 }));
+  });
+
   it("at the entrance, keeps the title bar and lists the vaults again on 'try again'", async () => {
     quebradas.add("entrada");
     const ponte = await iniciar();

@@ -7,7 +7,7 @@ export default function CabecalhoTela({ painel, eyebrow, titulo, lead }) {
       <BarraLeitura painel={painel} />
       <header className="registros-topo">
         <p className="eyebrow">{eyebrow}</p>
-        <h1>{titulo}</h1>
+        <h1 tabIndex={-1}>{titulo}</h1>
         <p className="lead">{lead}</p>
       </header>
     </>

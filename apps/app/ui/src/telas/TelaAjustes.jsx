@@ -86,7 +86,7 @@ export default function TelaAjustes({ painel, paises, onPainel, onApagado }) {
     <div className="tela ajustes">
       <header className="aj-topo">
         <p className="eyebrow">{textoDaTela("nav-ajustes")}</p>
-        <h1>
+        <h1 tabIndex={-1}>
           <bdi>{painel.rotulo}</bdi>
         </h1>
       </header>

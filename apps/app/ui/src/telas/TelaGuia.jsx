@@ -57,7 +57,7 @@ export default function TelaGuia({ painel }) {
       <BarraLeitura painel={painel} />
       <header className="guia-topo">
         <p className="eyebrow">{textoDaTela("nav-guia")}</p>
-        <h1>{textoDaTela("gui-titulo")}</h1>
+        <h1 tabIndex={-1}>{textoDaTela("gui-titulo")}</h1>
         <p className="lead">{textoDaTela("gui-lead")}</p>
       </header>
 

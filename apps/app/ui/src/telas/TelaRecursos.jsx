@@ -21,7 +21,7 @@ export default function TelaRecursos({ servicos }) {
     <div className="tela recursos">
       <header className="registros-topo">
         <p className="eyebrow">{textoDaTela("nav-recursos")}</p>
-        <h1>{textoDaTela("rec-titulo")}</h1>
+        <h1 tabIndex={-1}>{textoDaTela("rec-titulo")}</h1>
         <p className="lead">{textoDaTela("rec-lead")}</p>
       </header>
 
