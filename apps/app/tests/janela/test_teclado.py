@@ -155,6 +155,9 @@ class SoTeclado(ComProgramas):
         t.tecla("Return")
         p.esperar("return document.querySelector('.kit-retorno .ok-box')?.textContent.includes('Cópia salva')")
         self.assertTrue(os.path.isfile(copia))
+        # Disabled while the copy is saved, the button lost focus to the page's body a frame
+        # later; it has it back once the save is answered.
+        self.esperar_foco(t, "a.textContent === 'Salvar a cópia para a família'")
         # Putting the cards away takes their buttons with them: the kit's heading has focus.
         t.tab_ate("a.textContent === 'Já imprimi'", voltar=True)
         t.tecla("Return")

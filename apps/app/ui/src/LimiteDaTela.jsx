@@ -2,10 +2,8 @@ import { Component, createRef } from "react";
 import { RotateCcw, TriangleAlert } from "lucide-react";
 import { textoDaTela } from "./textos.js";
 import Icone from "./componentes/Icone.jsx";
+import { focoPerdido } from "./componentes/foco.js";
 import "./LimiteDaTela.css";
-
-// Focus fell with what held it: nothing on the page has it.
-const semFoco = () => document.activeElement === null || document.activeElement === document.body;
 
 // Holds a fault while one screen is drawn, so that it takes only that screen down: the title
 // bar, and in an open vault the rail, stay usable. The page keys it by the screen, so moving
@@ -29,7 +27,7 @@ export default class LimiteDaTela extends Component {
   }
 
   componentDidUpdate(_, antes) {
-    if (!semFoco()) return;
+    if (!focoPerdido()) return;
     if (this.state.falha !== null) this.botao.current?.focus();
     else if (antes.falha !== null) this.palco?.querySelector("h1")?.focus();
   }

@@ -2,6 +2,7 @@ import { useEffect, useRef, useState } from "react";
 import { X } from "lucide-react";
 import { textoDaTela } from "../textos.js";
 import Icone from "./Icone.jsx";
+import { focoPerdido } from "./foco.js";
 
 const FOCAVEIS =
   'a[href], button:not([disabled]), input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex="-1"])';
@@ -9,13 +10,6 @@ const FOCAVEIS =
 // This web view reports Shift+Tab as key "Unidentified" with code "Tab".
 function ehTab(e) {
   return e.key === "Tab" || e.code === "Tab";
-}
-
-// Focus is lost when it sits on nothing, or on an element that has left the page (the
-// dialog's own button that closed it).
-function focoPerdido() {
-  const ativo = document.activeElement;
-  return !ativo || ativo === document.body || !ativo.isConnected;
 }
 
 // A dialog over the whole window. It closes only by its close button or a click whose press

@@ -1,0 +1,6 @@
+// Focus is lost when it sits on nothing, or on an element that has left the page (a dialog's
+// own button that closed it, a screen drawn no more).
+export function focoPerdido() {
+  const ativo = document.activeElement;
+  return !ativo || ativo === document.body || !ativo.isConnected;
+}
