@@ -30,8 +30,7 @@ namespace {
 // lead to them. A folder that cannot be looked at is not refused here; the write reports it.
 Resultado<void> fora_da_pasta_dos_cofres(const Estado& estado, std::string_view destino) {
   if (auto ok = conferir_caminho(destino); !ok) return ok;
-  const std::string_view pasta = partes_do_caminho(destino).pasta;
-  const std::string destino_pasta = pasta.empty() ? "." : std::string(pasta);
+  const std::string destino_pasta = pasta_do_caminho(destino);
   const std::string cofres = pasta_dos_cofres(estado.pasta_dados);
   struct stat a, b;
   if (::stat(destino_pasta.c_str(), &a) != 0 || ::stat(cofres.c_str(), &b) != 0) return {};

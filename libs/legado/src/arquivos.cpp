@@ -27,7 +27,7 @@ struct Partes {
 Partes separar(std::string_view caminho) {
   const PartesDoCaminho partes = partes_do_caminho(caminho);
   Partes p;
-  p.pasta = partes.pasta.empty() ? "." : std::string(partes.pasta);
+  p.pasta = pasta_do_caminho(caminho);
   if (partes.nome.empty()) {
     p.radical = "arquivo";
     return p;
@@ -95,6 +95,11 @@ PartesDoCaminho partes_do_caminho(std::string_view caminho) noexcept {
     p.extensao = nome.substr(ponto + 1);
   }
   return p;
+}
+
+std::string pasta_do_caminho(std::string_view caminho) {
+  const std::string_view pasta = partes_do_caminho(caminho).pasta;
+  return pasta.empty() ? "." : std::string(pasta);
 }
 
 Resultado<void> conferir_caminho(std::string_view caminho) {

@@ -89,12 +89,6 @@ Resultado<std::string> ler_arquivo_regular(const std::string& caminho) {
   return bytes;
 }
 
-// The folder part of `caminho` ("." when it has none).
-std::string pasta_de(std::string_view caminho) {
-  const std::string_view pasta = partes_do_caminho(caminho).pasta;
-  return pasta.empty() ? "." : std::string(pasta);
-}
-
 // A companion of the save made a file of its own: whatever is left at `caminho` (an older
 // companion, a link, a second name of another file) is removed, never followed, and the
 // name is created anew, exclusively. Opening it with O_TRUNC instead wrote through a hard
@@ -175,7 +169,7 @@ Resultado<void> gravar_cofre(const Cofre& cofre, std::string_view caminho) {
   const std::string texto = cofre_em_json(cofre);
   if (auto ok = cabe_num_cofre(texto); !ok) return ok;
   const std::string alvo(caminho);
-  const std::string pasta = pasta_de(caminho);
+  const std::string pasta = pasta_do_caminho(caminho);
   if (auto ok = criar_pastas(pasta); !ok) return ok;
 
   const std::string temporario = companheiro_do_cofre(caminho, "tmp");

@@ -5,6 +5,7 @@ import { agora, TEST_definirVerificacao } from "./relogio.js";
 import { aplicarIdioma, guardar, idiomaInicial, lerGuardado } from "./textos.js";
 import BarraTitulo from "./BarraTitulo.jsx";
 import LimiteDaTela from "./LimiteDaTela.jsx";
+import { focarTitulo } from "./componentes/foco.js";
 import Palco from "./Palco.jsx";
 import MenuLateral from "./telas/MenuLateral.jsx";
 import TelaEntrada from "./telas/TelaEntrada.jsx";
@@ -105,7 +106,7 @@ export default function App() {
       setPainel(novo);
       setTela("inicio");
     });
-    palco.current?.querySelector("h1")?.focus();
+    focarTitulo(palco.current);
   }, []);
 
   const aoApagado = useCallback(() => {

@@ -2,7 +2,7 @@ import { Component, createRef } from "react";
 import { RotateCcw, TriangleAlert } from "lucide-react";
 import { textoDaTela } from "./textos.js";
 import Icone from "./componentes/Icone.jsx";
-import { focoPerdido } from "./componentes/foco.js";
+import { focarTitulo, focoPerdido } from "./componentes/foco.js";
 import "./LimiteDaTela.css";
 
 // Holds a fault while one screen is drawn, so that it takes only that screen down: the title
@@ -29,7 +29,7 @@ export default class LimiteDaTela extends Component {
   componentDidUpdate(_, antes) {
     if (!focoPerdido()) return;
     if (this.state.falha !== null) this.botao.current?.focus();
-    else if (antes.falha !== null) this.palco?.querySelector("h1")?.focus();
+    else if (antes.falha !== null) focarTitulo(this.palco);
   }
 
   tentarDeNovo = () => {

@@ -31,6 +31,9 @@ struct PartesDoCaminho {
 };
 PartesDoCaminho partes_do_caminho(std::string_view caminho) noexcept;
 
+// The folder that `caminho` names a file in: its `pasta`, or "." when it has none.
+std::string pasta_do_caminho(std::string_view caminho);
+
 // A path text that holds a NUL names no file: the system would stop reading it at the NUL
 // and act on another path. Such a text gives `disco` with the system's text for an
 // invalid argument (EINVAL); any other text passes. Every function here that takes a path

@@ -4,3 +4,9 @@ export function focoPerdido() {
   const ativo = document.activeElement;
   return !ativo || ativo === document.body || !ativo.isConnected;
 }
+
+// Gives focus to the heading of the screen drawn in `palco`, which the screens make
+// focusable by script: where focus goes when a screen replaces what held it.
+export function focarTitulo(palco) {
+  palco?.querySelector("h1")?.focus();
+}
